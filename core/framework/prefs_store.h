@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Named access to the preference keys of the player name, the mix-mode tickets and the per-item ad unlock
+/// counters; also the names of the other keys read in more than one place.
+class PrefsStore final {
+public:
+    static constexpr std::string_view PLAYER_NAME = "PlayerName";
+    static constexpr std::string_view MIX_MODE_TICKET = "MixModeTicket";
+    static constexpr std::string_view MIX_MODE_AD_NUM = "MixModeAdNum";
+    static constexpr std::string_view WEAPON_OR_PROP_LOCK = "WeaponOrPropLock_";
+    static constexpr std::string_view WATCH_REWARD_PROGRESS = "WatchRewardProgress";
+
+    static PrefsStore& Instance();
+
+    std::string GetPlayerName() const;
+    void SetPlayerName(std::string_view name);
+    /// 1 on a fresh install.
+    int GetMixModeTicket() const;
+    void SetMixModeTicket(int tickets);
+    int GetMixModeAdNum() const;
+    void SetMixModeAdNum(int count);
+    int GetWeaponOrPropLock(std::string_view itemName) const;
+    void SetWeaponOrPropLock(std::string_view itemName, int value);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+/// What the game core asks of the ads and platform services, which sit above it. The services layer installs
+/// its implementation at start-up; until then (and in tests that want none) every request does nothing.
+class ServicesPort {
+public:
+    virtual ~ServicesPort() = default;
+
+    /// Sets the no-ads flag of the ad pause point.
+    virtual void SetNoAds(bool noAds) { (void)noAds; }
+
+    static ServicesPort& Get();
+    /// Replaces the implementation; null puts back the one that does nothing.
+    static void Install(std::unique_ptr<ServicesPort> services);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/type_name.h"
+#include "engine/io/resources.h"
+
+/// Base of the content assets that exist once per process (`GameData`, `ProgressData`, `ItemService`): loaded
+/// from "Singletons/{type name}" on first use and kept. T provides
+/// `static std::unique_ptr<T> LoadAsset(const std::string& text, const std::string& path)`, which logs and returns
+/// null for a document it cannot read.
+template <class T>
+class SignletonsDataBase {
+public:
+    static std::string Path() { return fmt::format("Singletons/{0}", engine::TypeName<T>()); }
+
+    /// The kept asset, loaded on first use; null when the asset is missing or unreadable (callers fail on use).
+    static T* Instance() {
+        if (!m_instance) {
+            std::optional<std::string> text = engine::Resources::LoadText(Path());
+            if (text) m_instance = T::LoadAsset(*text, Path());
+        }
+        return m_instance.get();
+    }
+
+    /// Forgets the kept asset (tests and tools that swap the content).
+    static void ResetInstance() { m_instance.reset(); }
+
+private:
+    static inline std::unique_ptr<T> m_instance;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component_type.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+/// Something attached to a scene object: it receives the lifecycle (Awake, OnEnable, Start, OnDisable,
+/// OnDestroy) and, when its class overrides them, the engine's per-frame callbacks.
+/// Hooks are public so the engine can tell at compile time which ones a class overrides; game code never calls them.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    /// Once, when the object is first active in the hierarchy (even while the component is disabled).
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, before the component's first frame, if it is enabled then.
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    /// Once, when the component or its object is destroyed, if it has woken.
+    virtual void OnDestroy() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+
+    /// Base of the class-flag computation; a class family hides it with its own.
+    template <class T>
+    static constexpr uint32_t ClassFlags() {
+        return 0;
+    }
+
+    SceneObject& GetSceneObject() const { return *m_owner; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+    const ComponentType& Type() const { return *m_type; }
+
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return m_started; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Starts a routine on this component: its first part runs now. It ends when the component is disabled or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(std::string_view name, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    /// Stops every routine started under `name`.
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    /// Calls `callback` after `delay` seconds of game time, unless cancelled or the component stops first.
+    void Invoke(std::string_view name, float delay, std::function<void()> callback);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+
+    SceneObject* m_owner = nullptr;  // the owning object, which outlives its components
+    const ComponentType* m_type = nullptr;
+    bool m_enabled = true;
+    bool m_awake = false;
+    bool m_enableDelivered = false;
+    bool m_started = false;
+    bool m_destroying = false;
+    int m_hookSlots[4] = {-1, -1, -1, -1};
+};
+
+template <class T>
+const ComponentType& ComponentType::Of() {
+    static const ComponentType type = [] {
+        ComponentType t;
+        t.name = TypeName<T>();
+        if (OverridesHook<Component>(&T::Update)) t.engineHooks |= HOOK_UPDATE;
+        if (OverridesHook<Component>(&T::FixedUpdate)) t.engineHooks |= HOOK_FIXED_UPDATE;
+        if (OverridesHook<Component>(&T::LateUpdate)) t.engineHooks |= HOOK_LATE_UPDATE;
+        if (OverridesHook<Component>(&T::OnGUI)) t.engineHooks |= HOOK_ON_GUI;
+        t.classFlags = T::template ClassFlags<T>();
+        return t;
+    }();
+    return type;
+}
+
+}  // namespace engine
+
+#include "engine/core/scene_object.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return m_owner->GetComponent<T>();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+/// Builds the components and children of a template's root object.
+using TemplateBuilder = std::function<void(SceneObject& root)>;
+
+/// Object templates by resources path; `Instantiate` builds a fresh object tree from one.
+class TemplateRegistry final {
+public:
+    static TemplateRegistry& Get();
+
+    void Register(std::string path, TemplateBuilder builder);
+    bool Has(std::string_view path) const;
+    /// Builds the template under `parent` (or as a root of the active scene). The whole tree wakes after it is
+    /// built, unless the builder left the root inactive. An unknown path is logged and yields null.
+    SceneObject* Instantiate(std::string_view path, Transform* parent = nullptr) const;
+
+private:
+    std::map<std::string, TemplateBuilder, std::less<>> m_builders;
+};
+
+/// Shorthand for `TemplateRegistry::Get().Instantiate`.
+SceneObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+
+}  // namespace engine

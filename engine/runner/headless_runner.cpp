@@ -1,0 +1,22 @@
+#include "engine/runner/headless_runner.h"
+
+#include "engine/core/engine.h"
+#include "engine/runner/frame_clock.h"
+
+namespace engine {
+namespace {
+constexpr float REAL_TIME_PERIOD = 1.0f / 60.0f;
+}
+
+int64_t HeadlessRunner::Run(Engine& engine, const RunOptions& options) {
+    FrameClock clock(options.fixedDelta);
+    int64_t frames = 0;
+    while (!engine.QuitRequested() && (!options.frames || frames < *options.frames)) {
+        if (!options.fixedDelta) clock.WaitForFrameEnd(REAL_TIME_PERIOD);
+        engine.Step(clock.NextDelta());
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace engine

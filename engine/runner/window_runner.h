@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/runner/run_options.h"
+
+namespace engine {
+
+class Engine;
+
+/// Opens the game window (1136 × 640) and steps the engine once per presented frame until the window is
+/// closed, the engine asks to quit or the frame limit is reached.
+class WindowRunner final {
+public:
+    static constexpr int WIDTH = 1136;
+    static constexpr int HEIGHT = 640;
+
+    /// The frames run, or none when no window could be opened (the reason is in `error`).
+    static std::optional<int64_t> Run(Engine& engine, const RunOptions& options, std::string& error);
+};
+
+}  // namespace engine
