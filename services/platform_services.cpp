@@ -4,6 +4,10 @@
 
 #include "services/ads/advertisement.h"
 
-void PlatformServices::SetNoAds(bool noAds) { Advertisement::NOAD = noAds; }
+void PlatformServices::SetNoAds(bool noAds) {
+    Advertisement::NOAD = noAds;
+}
 
-void PlatformServices::Install() { ServicesPort::Install(std::make_unique<PlatformServices>()); }
+void PlatformServices::Install() {
+    ServicesPort::Install(std::make_unique<PlatformServices>());
+}

@@ -2,13 +2,21 @@
 
 #include "core/framework/update_manager.h"
 
-void BehaviourBase::Awake() { Register(); }
+void BehaviourBase::Awake() {
+    Register();
+}
 
-void BehaviourBase::OnEnable() { Register(); }
+void BehaviourBase::OnEnable() {
+    Register();
+}
 
-void BehaviourBase::OnDisable() { Unregister(); }
+void BehaviourBase::OnDisable() {
+    Unregister();
+}
 
-void BehaviourBase::OnDestroy() { Unregister(); }
+void BehaviourBase::OnDestroy() {
+    Unregister();
+}
 
 void BehaviourBase::Register() {
     if (m_registered) return;

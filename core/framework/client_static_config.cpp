@@ -7,6 +7,10 @@ ClientStaticConfig& Kept() {
 }
 }  // namespace
 
-ClientStaticConfig& ClientStaticConfig::Instance() { return Kept(); }
+ClientStaticConfig& ClientStaticConfig::Instance() {
+    return Kept();
+}
 
-void ClientStaticConfig::SetInstance(ClientStaticConfig config) { Kept() = std::move(config); }
+void ClientStaticConfig::SetInstance(ClientStaticConfig config) {
+    Kept() = std::move(config);
+}

@@ -40,7 +40,9 @@ public:
     static inline engine::Event<PlayerRunData&, const std::string&, int> OnGoldStatApplied;
 
     /// `state` is the new state; `wasPaused` whether the previous one was Pause.
-    static void RaiseMatchStateChanged(MatchState state, bool wasPaused) { OnMatchStateChanged.Raise(state, wasPaused); }
+    static void RaiseMatchStateChanged(MatchState state, bool wasPaused) {
+        OnMatchStateChanged.Raise(state, wasPaused);
+    }
     static void RaiseLevelUp() { OnLevelUp.Raise(); }
     static void RaiseWaveOver() { OnWaveOver.Raise(); }
     static void RaiseCardChanged(CardBase& card, bool added) { OnCardChanged.Raise(card, added); }

@@ -76,7 +76,9 @@ int GameUtils::ToInt(float value) {
     return static_cast<int>(rounded);
 }
 
-engine::Vector2 GameUtils::RandomMapPosition(int margin) { return RandomMapPosition(margin, CurrentMapSize()); }
+engine::Vector2 GameUtils::RandomMapPosition(int margin) {
+    return RandomMapPosition(margin, CurrentMapSize());
+}
 
 engine::Vector2 GameUtils::RandomMapPosition(int margin, engine::Vector2 halfExtents) {
     auto axis = [margin](float extent) {
@@ -115,4 +117,6 @@ bool GameUtils::InRange(float value, int min, int max, bool inclusive) {
     return inclusive ? low <= value && value <= high : low < value && value < high;
 }
 
-bool GameUtils::IsFacingRight(float angle) { return -90.0f < angle && angle < 90.0f; }
+bool GameUtils::IsFacingRight(float angle) {
+    return -90.0f < angle && angle < 90.0f;
+}

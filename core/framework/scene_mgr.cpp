@@ -2,7 +2,9 @@
 
 engine::Ref<SceneMgr> SceneMgr::s_ins;
 
-void SceneMgr::LoadLevel(std::string_view name) { engine::SceneManager::Get().LoadScene(name); }
+void SceneMgr::LoadLevel(std::string_view name) {
+    engine::SceneManager::Get().LoadScene(name);
+}
 
 void SceneMgr::LoadLevelAdditive(std::string_view name) {
     engine::SceneManager::Get().LoadScene(name, engine::LoadSceneMode::ADDITIVE);

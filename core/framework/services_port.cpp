@@ -9,7 +9,9 @@ std::unique_ptr<ServicesPort>& Installed() {
 
 }  // namespace
 
-ServicesPort& ServicesPort::Get() { return *Installed(); }
+ServicesPort& ServicesPort::Get() {
+    return *Installed();
+}
 
 void ServicesPort::Install(std::unique_ptr<ServicesPort> services) {
     Installed() = services ? std::move(services) : std::make_unique<ServicesPort>();

@@ -27,7 +27,9 @@ void UpdateManager::RemoveSpecificItemAndDestroyIt(BehaviourBase& component) {
     engine::Destroy(component.GetSceneObject());
 }
 
-void UpdateManager::ExtendAndAddItemToArray(List& list, BehaviourBase& item) { list.emplace_back(item); }
+void UpdateManager::ExtendAndAddItemToArray(List& list, BehaviourBase& item) {
+    list.emplace_back(item);
+}
 
 void UpdateManager::ShrinkAndRemoveItemToArray(List& list, const BehaviourBase& item) {
     auto it = std::find_if(list.begin(), list.end(),
@@ -55,7 +57,9 @@ void UpdateManager::Unregister(const BehaviourBase& component) {
     }
 }
 
-void UpdateManager::Start() { m_started = true; }
+void UpdateManager::Start() {
+    m_started = true;
+}
 
 template <class Hook>
 void UpdateManager::RunLoop(const List& list, const char* hookName, Hook hook) {

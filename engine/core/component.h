@@ -54,7 +54,8 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    /// Starts a routine on this component: its first part runs now. It ends when the component is disabled or destroyed.
+    /// Starts a routine on this component: its first part runs now. It ends when the component is disabled or
+    /// destroyed.
     RoutineHandle StartRoutine(Routine routine);
     RoutineHandle StartRoutine(std::string_view name, Routine routine);
     void StopRoutine(RoutineHandle handle);

@@ -31,7 +31,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 System& Engine::AddSystem(std::unique_ptr<System> system) {
     m_systems.push_back(std::move(system));
@@ -39,7 +41,8 @@ System& Engine::AddSystem(std::unique_ptr<System> system) {
 }
 
 void Engine::ForEachSystem(void (System::*hook)()) {
-    for (const auto& system : m_systems) ((*system).*hook)();
+    for (const auto& system : m_systems)
+        ((*system).*hook)();
 }
 
 void Engine::Step(float unscaledDelta) {
@@ -84,12 +87,20 @@ void Engine::FixedSteps() {
     t.fixedAccumulator = std::clamp(t.fixedAccumulator, 0.0, step);
 }
 
-void Destroy(SceneObject& object) { Engine::Current().GetLifecycle().ScheduleDestroy(object); }
+void Destroy(SceneObject& object) {
+    Engine::Current().GetLifecycle().ScheduleDestroy(object);
+}
 
-void Destroy(Component& component) { Engine::Current().GetLifecycle().ScheduleDestroy(component); }
+void Destroy(Component& component) {
+    Engine::Current().GetLifecycle().ScheduleDestroy(component);
+}
 
-void DestroyImmediate(SceneObject& object) { Engine::Current().GetLifecycle().DestroyNow(object); }
+void DestroyImmediate(SceneObject& object) {
+    Engine::Current().GetLifecycle().DestroyNow(object);
+}
 
-void DestroyImmediate(Component& component) { Engine::Current().GetLifecycle().DestroyNow(component); }
+void DestroyImmediate(Component& component) {
+    Engine::Current().GetLifecycle().DestroyNow(component);
+}
 
 }  // namespace engine

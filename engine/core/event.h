@@ -31,13 +31,13 @@ public:
 
     /// Subscribes `owner.member`; skipped once `owner` is destroyed, removable by the same pair.
     template <class T>
-        requires std::derived_from<T, Object>
-    EventToken Add(T& owner, void (T::*member)(Args...)) {
+    requires std::derived_from<T, Object> EventToken Add(T& owner, void (T::*member)(Args...)) {
         ObjectId ownerId = owner.GetObjectId();
-        return Push([ownerId, member](Args... args) {
-                        (static_cast<T*>(Object::Resolve(ownerId))->*member)(std::forward<Args>(args)...);
-                    },
-                    ownerId, MemberKey::Of(member));
+        return Push(
+            [ownerId, member](Args... args) {
+                (static_cast<T*>(Object::Resolve(ownerId))->*member)(std::forward<Args>(args)...);
+            },
+            ownerId, MemberKey::Of(member));
     }
 
     /// Subscribes a callback that lives as long as `owner`.
@@ -50,7 +50,7 @@ public:
     }
 
     template <class T>
-        requires std::derived_from<T, Object>
+    requires std::derived_from<T, Object>
     void Remove(T& owner, void (T::*member)(Args...)) {
         MemberKey key = MemberKey::Of(member);
         ObjectId ownerId = owner.GetObjectId();
@@ -87,13 +87,14 @@ public:
     }
     size_t Count() const {
         size_t count = 0;
-        for (const auto& entry : m_entries) count += entry->removed ? 0 : 1;
+        for (const auto& entry : m_entries)
+            count += entry->removed ? 0 : 1;
         return count;
     }
 
 private:
     struct MemberKey {
-        unsigned char bytes[sizeof(void (Object::*)())] = {};
+        unsigned char bytes[sizeof(void(Object::*)())] = {};
         bool used = false;
 
         template <class M>

@@ -19,10 +19,18 @@ constexpr const char* HOOK_NAMES[4] = {"Update", "FixedUpdate", "LateUpdate", "O
 
 void CallHook(Component& component, int index) {
     switch (index) {
-        case 0: component.Update(); break;
-        case 1: component.FixedUpdate(); break;
-        case 2: component.LateUpdate(); break;
-        default: component.OnGUI(); break;
+        case 0:
+            component.Update();
+            break;
+        case 1:
+            component.FixedUpdate();
+            break;
+        case 2:
+            component.LateUpdate();
+            break;
+        default:
+            component.OnGUI();
+            break;
     }
 }
 
@@ -30,7 +38,8 @@ template <class T>
 std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& items) {
     std::vector<Ref<T>> refs;
     refs.reserve(items.size());
-    for (const auto& item : items) refs.emplace_back(item.get());
+    for (const auto& item : items)
+        refs.emplace_back(item.get());
     return refs;
 }
 
@@ -67,9 +76,13 @@ void Lifecycle::OnAttached(Component& component) {
     if (component.m_enabled && component.GetSceneObject().IsActiveInHierarchy()) Enable(component);
 }
 
-void Lifecycle::OnActivated(SceneObject& object) { ActivateTree(object); }
+void Lifecycle::OnActivated(SceneObject& object) {
+    ActivateTree(object);
+}
 
-void Lifecycle::OnDeactivated(SceneObject& object) { DeactivateTree(object); }
+void Lifecycle::OnDeactivated(SceneObject& object) {
+    DeactivateTree(object);
+}
 
 void Lifecycle::OnEnabledChanged(Component& component) {
     if (!component.GetSceneObject().IsActiveInHierarchy()) return;
@@ -131,9 +144,13 @@ void Lifecycle::DeactivateTree(SceneObject& object) {
     }
 }
 
-void Lifecycle::ScheduleDestroy(SceneObject& object) { m_destroyObjects.emplace_back(object); }
+void Lifecycle::ScheduleDestroy(SceneObject& object) {
+    m_destroyObjects.emplace_back(object);
+}
 
-void Lifecycle::ScheduleDestroy(Component& component) { m_destroyComponents.emplace_back(component); }
+void Lifecycle::ScheduleDestroy(Component& component) {
+    m_destroyComponents.emplace_back(component);
+}
 
 void Lifecycle::DestroyNow(SceneObject& object) {
     if (object.m_destroyed) return;
@@ -209,10 +226,14 @@ void Lifecycle::RunStarts() {
 
 int Lifecycle::HookIndex(EngineHook hook) {
     switch (hook) {
-        case HOOK_UPDATE: return 0;
-        case HOOK_FIXED_UPDATE: return 1;
-        case HOOK_LATE_UPDATE: return 2;
-        case HOOK_ON_GUI: return 3;
+        case HOOK_UPDATE:
+            return 0;
+        case HOOK_FIXED_UPDATE:
+            return 1;
+        case HOOK_LATE_UPDATE:
+            return 2;
+        case HOOK_ON_GUI:
+            return 3;
     }
     return 0;
 }
@@ -242,7 +263,8 @@ void Lifecycle::Unlisten(Component& component) {
 void Lifecycle::Compact(HookList& list, int index) {
     if (list.holes == 0) return;
     std::erase(list.entries, nullptr);
-    for (size_t i = 0; i < list.entries.size(); ++i) list.entries[i]->m_hookSlots[index] = static_cast<int>(i);
+    for (size_t i = 0; i < list.entries.size(); ++i)
+        list.entries[i]->m_hookSlots[index] = static_cast<int>(i);
     list.holes = 0;
 }
 

@@ -33,10 +33,14 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
-        case LogLevel::DEBUG: return spdlog::level::debug;
-        case LogLevel::INFO: return spdlog::level::info;
-        case LogLevel::WARNING: return spdlog::level::warn;
-        case LogLevel::ERROR: return spdlog::level::err;
+        case LogLevel::DEBUG:
+            return spdlog::level::debug;
+        case LogLevel::INFO:
+            return spdlog::level::info;
+        case LogLevel::WARNING:
+            return spdlog::level::warn;
+        case LogLevel::ERROR:
+            return spdlog::level::err;
     }
     return spdlog::level::err;
 }
@@ -54,11 +58,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (echo) state.logger->log(ToSpdlog(level), "{}", message);
 }
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
 
-LogCapture::LogCapture(bool echo) : m_echo(echo) { State().captures.push_back(this); }
+LogCapture::LogCapture(bool echo) : m_echo(echo) {
+    State().captures.push_back(this);
+}
 
-LogCapture::~LogCapture() { std::erase(State().captures, this); }
+LogCapture::~LogCapture() {
+    std::erase(State().captures, this);
+}
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
     return std::any_of(m_entries.begin(), m_entries.end(), [&](const LogEntry& entry) {

@@ -38,7 +38,9 @@ Object::Object() {
     m_id = {index, slot.generation};
 }
 
-Object::~Object() { ReleaseId(); }
+Object::~Object() {
+    ReleaseId();
+}
 
 void Object::ReleaseId() {
     if (m_id.generation == 0) return;

@@ -16,7 +16,9 @@ int RandomService::Range(int min, int max) {
     return draw(m_engine);
 }
 
-float RandomService::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomService::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 float RandomService::Value() {
     // 2^24 + 1 evenly spaced steps, so 0 and 1 can both come up.
@@ -30,6 +32,8 @@ Vector2 RandomService::InsideUnitCircle() {
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-RandomService& Random::Service() { return Engine::Current().GetRandom(); }
+RandomService& Random::Service() {
+    return Engine::Current().GetRandom();
+}
 
 }  // namespace engine

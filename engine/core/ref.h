@@ -17,8 +17,7 @@ public:
     Ref(T* object) : m_id(object ? object->GetObjectId() : ObjectId{}) {}
     Ref(T& object) : m_id(object.GetObjectId()) {}
     template <class U>
-        requires std::derived_from<U, T>
-    Ref(const Ref<U>& other) : m_id(other.GetObjectId()) {}
+    requires std::derived_from<U, T> Ref(const Ref<U>& other) : m_id(other.GetObjectId()) {}
 
     /// The object, or null when it is gone.
     T* Get() const { return static_cast<T*>(Object::Resolve(m_id)); }

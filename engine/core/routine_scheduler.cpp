@@ -35,7 +35,8 @@ RoutineScheduler::RoutineScheduler() = default;
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& state : m_states) {
-        for (auto it = state->stack.rbegin(); it != state->stack.rend(); ++it) it->destroy();
+        for (auto it = state->stack.rbegin(); it != state->stack.rend(); ++it)
+            it->destroy();
     }
 }
 
@@ -98,7 +99,8 @@ void RoutineScheduler::Finish(State& state) {
         state.stopRequested = true;
         return;
     }
-    for (auto it = state.stack.rbegin(); it != state.stack.rend(); ++it) it->destroy();
+    for (auto it = state.stack.rbegin(); it != state.stack.rend(); ++it)
+        it->destroy();
     state.stack.clear();
     state.done = true;
     if (m_passDepth == 0) Compact();

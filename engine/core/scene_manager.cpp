@@ -19,11 +19,17 @@ SceneManager::SceneManager() = default;
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Get() { return Engine::Current().Scenes(); }
+SceneManager& SceneManager::Get() {
+    return Engine::Current().Scenes();
+}
 
-void SceneManager::RegisterScene(std::string name, SceneBuilder builder) { m_builders[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    m_builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::HasScene(std::string_view name) const { return m_builders.find(name) != m_builders.end(); }
+bool SceneManager::HasScene(std::string_view name) const {
+    return m_builders.find(name) != m_builders.end();
+}
 
 SceneOperation SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     SceneOperation operation;
@@ -54,9 +60,13 @@ SceneOperation SceneManager::UnloadSceneAsync(std::string_view name) {
     return operation;
 }
 
-Scene* SceneManager::GetActiveScene() const { return m_active.Get(); }
+Scene* SceneManager::GetActiveScene() const {
+    return m_active.Get();
+}
 
-void SceneManager::SetActiveScene(Scene& scene) { m_active = &scene; }
+void SceneManager::SetActiveScene(Scene& scene) {
+    m_active = &scene;
+}
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {
     for (const auto& scene : m_scenes) {
@@ -74,7 +84,8 @@ Scene& SceneManager::KeptScene() {
 
 void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     SceneObject* root = &object;
-    while (root->Parent()) root = root->Parent();
+    while (root->Parent())
+        root = root->Parent();
     MoveObjectToScene(*root, KeptScene());
 }
 
@@ -112,10 +123,12 @@ void SceneManager::Unload(Scene& scene) {
     for (int round = 0; round < MAX_UNLOAD_ROUNDS && !scene.m_roots.empty(); ++round) {
         std::vector<std::unique_ptr<SceneObject>> roots;
         roots.swap(scene.m_roots);
-        for (auto& root : roots) lifecycle.Bury(std::move(root));
+        for (auto& root : roots)
+            lifecycle.Bury(std::move(root));
     }
     if (!scene.m_roots.empty()) Log::Error("scene '{}' kept creating objects while unloading", scene.Name());
-    for (auto& root : scene.m_roots) lifecycle.Bury(std::move(root));
+    for (auto& root : scene.m_roots)
+        lifecycle.Bury(std::move(root));
     scene.m_roots.clear();
     auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
@@ -161,7 +174,8 @@ void SceneManager::ApplyPendingLoads() {
 }
 
 void SceneManager::UnloadAll() {
-    while (!m_scenes.empty()) Unload(*m_scenes.back());
+    while (!m_scenes.empty())
+        Unload(*m_scenes.back());
     m_pending.clear();
 }
 

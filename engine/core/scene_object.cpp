@@ -19,7 +19,9 @@ SceneObject::SceneObject(std::string name, Scene& scene) : m_name(std::move(name
 
 SceneObject::~SceneObject() = default;
 
-Transform& SceneObject::GetTransform() const { return static_cast<Transform&>(*m_components.front()); }
+Transform& SceneObject::GetTransform() const {
+    return static_cast<Transform&>(*m_components.front());
+}
 
 bool SceneObject::IsActiveInHierarchy() const {
     for (const SceneObject* object = this; object; object = object->m_parent) {
@@ -89,7 +91,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 
 void SceneObject::AssignScene(Scene& scene) {
     m_scene = &scene;
-    for (const auto& child : m_children) child->AssignScene(scene);
+    for (const auto& child : m_children)
+        child->AssignScene(scene);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {

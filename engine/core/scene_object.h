@@ -67,7 +67,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string m_name;
-    Scene* m_scene;              // the owning scene, which outlives its objects
+    Scene* m_scene;                   // the owning scene, which outlives its objects
     SceneObject* m_parent = nullptr;  // the owning parent, which outlives its children
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<SceneObject>> m_children;
@@ -124,7 +124,8 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) 
         if (!component->IsAlive()) continue;
         if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
     }
-    for (const auto& child : m_children) child->CollectInChildren(out, includeInactive);
+    for (const auto& child : m_children)
+        child->CollectInChildren(out, includeInactive);
 }
 
 }  // namespace engine

@@ -7,13 +7,17 @@
 
 namespace engine {
 
-TemplateRegistry& TemplateRegistry::Get() { return Engine::Current().Templates(); }
+TemplateRegistry& TemplateRegistry::Get() {
+    return Engine::Current().Templates();
+}
 
 void TemplateRegistry::Register(std::string path, TemplateBuilder builder) {
     m_builders[std::move(path)] = std::move(builder);
 }
 
-bool TemplateRegistry::Has(std::string_view path) const { return m_builders.find(path) != m_builders.end(); }
+bool TemplateRegistry::Has(std::string_view path) const {
+    return m_builders.find(path) != m_builders.end();
+}
 
 SceneObject* TemplateRegistry::Instantiate(std::string_view path, Transform* parent) const {
     auto it = m_builders.find(path);

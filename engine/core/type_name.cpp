@@ -10,7 +10,7 @@ namespace engine {
 std::string UnqualifiedTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                         &std::free);
+                                                          &std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     // Template arguments keep their own qualifiers; only the outer name loses its namespaces.
     size_t templateStart = name.find('<');

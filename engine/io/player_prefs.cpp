@@ -48,7 +48,9 @@ struct PreferenceStore::Statements {
     Statement removeAll;
 };
 
-void PreferenceStore::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
+void PreferenceStore::Closer::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
 
 PreferenceStore::PreferenceStore(const std::string& path) {
     if (!Open(path)) {
@@ -82,9 +84,9 @@ bool PreferenceStore::Open(const std::string& path) {
     }
     m_statements = std::make_unique<Statements>();
     m_statements->select = Prepare(raw, "SELECT kind, value FROM prefs WHERE key = ?1");
-    m_statements->upsert = Prepare(
-        raw, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    m_statements->upsert = Prepare(raw,
+                                   "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     m_statements->remove = Prepare(raw, "DELETE FROM prefs WHERE key = ?1");
     m_statements->removeAll = Prepare(raw, "DELETE FROM prefs");
     m_path = path;
@@ -134,15 +136,21 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
     return text ? *text : std::string(fallback);
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Write(key, 'i', std::to_string(value)); }
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Write(key, 'i', std::to_string(value));
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float value) { Write(key, 'f', fmt::format("{}", value)); }
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Write(key, 'f', fmt::format("{}", value));
+}
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Write(key, 's', std::string(value));
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return Read(key, 0).has_value(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return Read(key, 0).has_value();
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     if (!m_statements) return;
@@ -159,6 +167,8 @@ void PreferenceStore::DeleteAll() {
     sqlite3_step(removeAll);
 }
 
-PreferenceStore& PlayerPrefs::Store() { return Engine::Current().Prefs(); }
+PreferenceStore& PlayerPrefs::Store() {
+    return Engine::Current().Prefs();
+}
 
 }  // namespace engine

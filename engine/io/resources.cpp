@@ -34,7 +34,9 @@ void Resources::SetRoot(std::string root) {
     ReleaseAll();
 }
 
-const std::string& Resources::Root() { return RootPath(); }
+const std::string& Resources::Root() {
+    return RootPath();
+}
 
 std::map<std::string, std::string, std::less<>>& Resources::Cache() {
     static std::map<std::string, std::string, std::less<>> cache;
@@ -67,6 +69,8 @@ void Resources::Release(std::string_view path) {
     if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
 }
 
-void Resources::ReleaseAll() { Cache().clear(); }
+void Resources::ReleaseAll() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -13,7 +13,8 @@ float FrameClock::NextDelta() {
 
 void FrameClock::WaitForFrameEnd(float period) {
     if (!m_last) return;
-    std::this_thread::sleep_until(*m_last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(period)));
+    std::this_thread::sleep_until(*m_last +
+                                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(period)));
 }
 
 }  // namespace engine

@@ -16,8 +16,15 @@ protected:
 
     EngineTest() : scene(engine.Scenes().CreateScene("Test")) {}
 
+    // Scenes go before the derived fixture's members, which their components may still reach while torn down.
+    void TearDown() override {
+        engine.Scenes().UnloadAll();
+        engine.GetLifecycle().FlushDestroys();
+    }
+
     void Step(int frames = 1, float delta = FRAME) {
-        for (int i = 0; i < frames; ++i) engine.Step(delta);
+        for (int i = 0; i < frames; ++i)
+            engine.Step(delta);
     }
 
     engine::SceneObject& Create(std::string name = "Object") { return scene.CreateObject(std::move(name)); }
