@@ -1,7 +1,32 @@
 #include "scenes/scene_catalog.h"
 
+#include "core/framework/dont_destroy.h"
+#include "core/framework/privacy_scene.h"
+#include "core/framework/scene_mgr.h"
 #include "engine/core/engine.h"
+#include "services/ads/ad_mgr.h"
+
+namespace {
+
+void BuildPrivacy(engine::Scene& scene) {
+    scene.CreateObject("PrivacyScene").AddComponent<PrivacyScene>();
+}
+
+void BuildFirstScene(engine::Scene& scene) {
+    engine::SceneObject& kept = scene.CreateObject("DontDestroy");
+    kept.AddComponent<DontDestroy>();
+    kept.CreateChild("ADMgr").AddComponent<ADMgr>();
+    kept.CreateChild("SceneMgr").AddComponent<SceneMgr>();
+}
+
+void BuildMenu(engine::Scene&) {}
+
+}  // namespace
 
 void SceneCatalog::RegisterAll(engine::Engine& engine) {
-    engine.Scenes().RegisterScene(FIRST_SCENE, [](engine::Scene&) {});
+    engine::SceneManager& scenes = engine.Scenes();
+    // Registration order is build order.
+    scenes.RegisterScene(FIRST_SCENE, BuildPrivacy);
+    scenes.RegisterScene("FirstScene", BuildFirstScene);
+    scenes.RegisterScene("Menu", BuildMenu);
 }

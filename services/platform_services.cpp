@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/log.h"
+#include "services/ads/ad_mgr.h"
 #include "services/ads/advertisement.h"
 
 void PlatformServices::SetNoAds(bool noAds) {
@@ -10,4 +12,12 @@ void PlatformServices::SetNoAds(bool noAds) {
 
 void PlatformServices::Install() {
     ServicesPort::Install(std::make_unique<PlatformServices>());
+}
+
+void PlatformServices::InitAdSDK(const std::string& config) {
+    if (ADMgr* ads = ADMgr::Instance()) {
+        ads->InitSDK(config);
+    } else {
+        engine::Log::Error("no ad facade in the scene; the ad networks stay uninitialised");
+    }
 }

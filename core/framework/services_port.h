@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 /// What the game core asks of the ads and platform services, which sit above it. The services layer installs
 /// its implementation at start-up; until then (and in tests that want none) every request does nothing.
@@ -10,6 +11,8 @@ public:
 
     /// Sets the no-ads flag of the ad pause point.
     virtual void SetNoAds(bool noAds) { (void)noAds; }
+    /// Hands the remote configuration text to the ad facade, which sets up the networks it names.
+    virtual void InitAdSDK(const std::string& config) { (void)config; }
 
     static ServicesPort& Get();
     /// Replaces the implementation; null puts back the one that does nothing.

@@ -24,7 +24,13 @@ SceneManager& SceneManager::Get() {
 }
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    if (!HasScene(name)) m_buildOrder.push_back(name);
     m_builders[std::move(name)] = std::move(builder);
+}
+
+std::string SceneManager::SceneNameByBuildIndex(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_buildOrder.size()) return {};
+    return m_buildOrder[static_cast<size_t>(index)];
 }
 
 bool SceneManager::HasScene(std::string_view name) const {

@@ -40,7 +40,10 @@ public:
     /// The scene manager of the running engine.
     static SceneManager& Get();
 
+    /// Registration order is build order: the first scene registered has build index 0.
     void RegisterScene(std::string name, SceneBuilder builder);
+    /// The name of the scene with that build index, or empty.
+    std::string SceneNameByBuildIndex(int index) const;
     bool HasScene(std::string_view name) const;
 
     /// Single loads replace every loaded scene but the kept one; both kinds take effect at the end of this frame,
@@ -87,6 +90,7 @@ private:
     void Build(const std::string& name, bool makeActive);
 
     std::map<std::string, SceneBuilder, std::less<>> m_builders;
+    std::vector<std::string> m_buildOrder;
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::vector<PendingLoad> m_pending;
     Ref<Scene> m_active;

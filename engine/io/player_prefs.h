@@ -32,6 +32,8 @@ public:
     void DeleteAll();
 
     const std::string& Path() const { return m_path; }
+    /// `prefs.db` in the user's data folder for the game ($XDG_DATA_HOME, else ~/.local/share), created if need be.
+    static std::string DefaultPath(const std::string& game);
 
 private:
     struct Statements;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "core/framework/singleton_component.h"
+
+/// The ad facade: reads the ad network table out of the remote configuration and keeps the networks it names.
+class ADMgr final : public SingletonComponent<ADMgr> {
+public:
+    /// Once per process: reads the network table out of the configuration text. An empty text is ignored and
+    /// leaves the networks uninitialised.
+    void InitSDK(const std::string& config);
+    /// Reads the network table; true when the text was read to the end.
+    bool InitSDKByJsonConfig(const std::string& config);
+
+    static bool IsSDKInitialized() { return sdkInitialized; }
+
+private:
+    static inline bool sdkInitialized = false;
+};
