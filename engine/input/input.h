@@ -1,0 +1,52 @@
+#pragma once
+
+#include <bitset>
+
+#include "engine/core/vector2.h"
+
+union SDL_Event;
+
+namespace engine {
+
+/// The keys the game reads.
+enum class KeyCode { W, A, S, D, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, ESCAPE, COUNT };
+
+/// Keyboard and pointer state of the current frame. The mouse stands in for a touch: button 0 is the finger.
+/// Escape is the back key. The runner starts each frame with `NewFrame` and feeds the window's events.
+class Input final {
+public:
+    static bool GetKey(KeyCode key);
+    /// Pressed during this frame.
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    /// Pointer position in window pixels, origin top left.
+    static Vector2 MousePosition();
+    /// The back key (Escape) went down this frame.
+    static bool GetBackKeyDown() { return GetKeyDown(KeyCode::ESCAPE); }
+
+    /// Forgets this frame's presses and releases; held keys stay held.
+    static void NewFrame();
+    static void SetKey(KeyCode key, bool down);
+    static void SetMouseButton(int button, bool down);
+    static void SetMousePosition(Vector2 position);
+    /// Translates a window event into the calls above; other events are ignored.
+    static void Feed(const SDL_Event& event);
+    /// Releases everything (tests, focus loss).
+    static void Reset();
+
+private:
+    static constexpr size_t KEYS = static_cast<size_t>(KeyCode::COUNT);
+    static constexpr int BUTTONS = 3;
+
+    struct State {
+        std::bitset<KEYS> held, down, up;
+        std::bitset<BUTTONS> buttonHeld, buttonDown, buttonUp;
+        Vector2 mouse;
+    };
+    static State& Current();
+};
+
+}  // namespace engine
