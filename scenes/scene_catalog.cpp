@@ -1,6 +1,7 @@
 #include "scenes/scene_catalog.h"
 
 #include "core/framework/dont_destroy.h"
+#include "core/framework/first_scene.h"
 #include "core/framework/privacy_scene.h"
 #include "core/framework/scene_mgr.h"
 #include "engine/core/engine.h"
@@ -17,6 +18,7 @@ void BuildFirstScene(engine::Scene& scene) {
     kept.AddComponent<DontDestroy>();
     kept.CreateChild("ADMgr").AddComponent<ADMgr>();
     kept.CreateChild("SceneMgr").AddComponent<SceneMgr>();
+    scene.CreateObject("FirstScene").AddComponent<FirstScene>();
 }
 
 void BuildMenu(engine::Scene&) {}

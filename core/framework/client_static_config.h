@@ -1,15 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The remote client configuration: switches of the ads and of the game, named as the keys of the remote
 /// document. One process-wide instance holds the built-in defaults until the start-up scene replaces it.
 class ClientStaticConfig final {
 public:
+    /// How many play modes the menu offers buttons for (Single, Cooperation, Live).
+    static constexpr size_t MODE_BUTTONS = 3;
+
     static ClientStaticConfig& Instance();
     /// Makes `config` the process-wide record (the start-up scene, once the document is read).
     static void SetInstance(ClientStaticConfig config);
+    /// The record mapped field by field from a configuration document: keys that name no field are ignored, a
+    /// field of the wrong type keeps its default and is logged. None (logged) when the text is not a JSON object.
+    static std::optional<ClientStaticConfig> FromJson(std::string_view text);
 
     bool VersionEnable = false;
     std::string GameServerAdress;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/io/open_url.h"
 #include "engine/io/resources.h"
 
 namespace {
@@ -30,5 +31,5 @@ void StartupSettings::UseBundledDefaults() {
 }
 
 void StartupSettings::OpenAgreementPage() const {
-    engine::Log::Info("user agreement: {}", AgreementUrl);
+    if (!engine::OpenURL(AgreementUrl)) engine::Log::Error("cannot open the user agreement page {}", AgreementUrl);
 }

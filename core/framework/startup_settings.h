@@ -11,6 +11,7 @@ public:
     /// The configuration host; the configuration document's path is appended to it.
     std::string ConfigBaseUrl;
     std::string AgreementUrl;
+
     /// The scene start-up goes on to once the configuration is read.
     std::string SceneAfterStartup = "Menu";
 

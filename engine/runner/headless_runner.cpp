@@ -1,6 +1,7 @@
 #include "engine/runner/headless_runner.h"
 
 #include "engine/core/engine.h"
+#include "engine/io/web_request.h"
 #include "engine/runner/frame_clock.h"
 
 namespace engine {
@@ -12,7 +13,12 @@ int64_t HeadlessRunner::Run(Engine& engine, const RunOptions& options) {
     FrameClock clock(options.fixedDelta);
     int64_t frames = 0;
     while (!engine.QuitRequested() && (!options.frames || frames < *options.frames)) {
-        if (!options.fixedDelta) clock.WaitForFrameEnd(REAL_TIME_PERIOD);
+        if (options.fixedDelta) {
+            // A reproducible run waits out the network between frames instead of racing it.
+            WebRequest::FinishPendingTransfers();
+        } else {
+            clock.WaitForFrameEnd(REAL_TIME_PERIOD);
+        }
         engine.Step(clock.NextDelta());
         ++frames;
     }

@@ -1,11 +1,16 @@
 #include "scenes/autoplay/autoplay_player.h"
 
+#include "core/framework/first_scene.h"
 #include "core/framework/privacy_scene.h"
 #include "engine/core/engine.h"
 
 namespace {
-// About half a second at 60 frames a second: long enough to have seen the page.
+
+// About half a second at 60 frames a second: long enough to have seen a page.
 constexpr int READING_FRAMES = 30;
+// A person waits a little longer before retrying what just failed.
+constexpr int RETRY_FRAMES = 120;
+
 }  // namespace
 
 void AutoplayPlayer::Install() {
@@ -13,10 +18,20 @@ void AutoplayPlayer::Install() {
 }
 
 void AutoplayPlayer::Update() {
-    PrivacyScene* privacy = engine::SceneManager::Get().FindObjectOfType<PrivacyScene>();
-    if (!privacy || !privacy->IsWaiting()) {
-        m_framesOnPage = 0;
+    const engine::SceneManager& scenes = engine::SceneManager::Get();
+    if (PrivacyScene* privacy = scenes.FindObjectOfType<PrivacyScene>(); privacy && privacy->IsWaiting()) {
+        if (Answer(READING_FRAMES)) privacy->AgreePrivacy();
         return;
     }
-    if (++m_framesOnPage >= READING_FRAMES) privacy->AgreePrivacy();
+    if (FirstScene* startup = scenes.FindObjectOfType<FirstScene>(); startup && startup->IsWaitingForRetry()) {
+        if (Answer(RETRY_FRAMES)) startup->Retry();
+        return;
+    }
+    m_framesOnPage = 0;
+}
+
+bool AutoplayPlayer::Answer(int framesToRead) {
+    if (++m_framesOnPage < framesToRead) return false;
+    m_framesOnPage = 0;
+    return true;
 }

@@ -12,5 +12,8 @@ public:
     void Update() override;
 
 private:
+    /// Counts a frame spent on the page; true once it has been read for `framesToRead` frames.
+    bool Answer(int framesToRead);
+
     int m_framesOnPage = 0;
 };

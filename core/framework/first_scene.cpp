@@ -1,0 +1,55 @@
+#include "core/framework/first_scene.h"
+
+#include <fmt/format.h>
+
+#include "core/framework/client_static_config.h"
+#include "core/framework/scene_mgr.h"
+#include "core/framework/services_port.h"
+#include "core/framework/startup_settings.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/io/web_request.h"
+
+void FirstScene::Start() {
+    StartRoutine("WaitWebRequest", WaitWebRequest());
+}
+
+void FirstScene::Update() {
+    // Until the page has its button, the window's Enter key retries.
+    if (IsWaitingForRetry() && engine::Input::GetKeyDown(engine::KeyCode::RETURN)) Retry();
+}
+
+engine::Routine FirstScene::WaitWebRequest() {
+    m_error.clear();
+    std::string url = StartupSettings::Instance().ConfigBaseUrl + std::string(CONFIG_PATH);
+    engine::WebRequest request = engine::WebRequest::Get(url);
+    co_await request.Send();
+    if (!request.IsSuccess()) {
+        Fail(fmt::format("cannot fetch the configuration from {}: {}", url, request.Error()));
+        co_return;
+    }
+    ServicesPort::Get().InitAdSDK(request.Text());
+    std::optional<ClientStaticConfig> config = ClientStaticConfig::FromJson(request.Text());
+    if (!config) {
+        Fail(fmt::format("the configuration from {} cannot be read", url));
+        co_return;
+    }
+    ClientStaticConfig::SetInstance(std::move(*config));
+    const std::string& next = StartupSettings::Instance().SceneAfterStartup;
+    if (SceneMgr* loader = SceneMgr::ins()) {
+        loader->LoadLevel(next);
+    } else {
+        engine::SceneManager::Get().LoadScene(next);
+    }
+}
+
+void FirstScene::Retry() {
+    if (!IsWaitingForRetry()) return;
+    StartRoutine("WaitWebRequest", WaitWebRequest());
+}
+
+void FirstScene::Fail(std::string error) {
+    engine::Log::Error("start-up: {}", error);
+    m_error = std::move(error);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+
+/// The start-up scene's component: fetches the remote configuration, hands it to the ad facade, maps it onto
+/// `ClientStaticConfig` and goes on to the menu. When the configuration cannot be fetched or read it stays,
+/// says why and waits for `Retry`.
+class FirstScene final : public engine::Component {
+public:
+    /// Path of the configuration document on the configuration host.
+    static constexpr std::string_view CONFIG_PATH = "Vantomel/ClientConfig/1.00/ClientDynamicConfig_17.json";
+
+    void Start() override;
+    void Update() override;
+
+    engine::Routine WaitWebRequest();
+    /// The retry button: fetches the configuration again after a failure.
+    void Retry();
+    bool IsWaitingForRetry() const { return !m_error.empty(); }
+    /// Why the last attempt failed, shown to the player; empty while none has failed.
+    const std::string& Error() const { return m_error; }
+
+private:
+    void Fail(std::string error);
+
+    std::string m_error;
+};

@@ -1,0 +1,62 @@
+#include "core/framework/client_static_config.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(ClientStaticConfigTest, APartialDocumentKeepsTheOtherDefaults) {
+    auto config = ClientStaticConfig::FromJson(R"({"RebirthCount": 5, "OrderADReward": ["GDT", "CSJ"],
+                                                   "GDTRewardADMgr": {"SetAPPKEY": "k"}, "Unknown": 1})");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->RebirthCount, 5);
+    EXPECT_THAT(config->OrderADReward, ElementsAre("GDT", "CSJ"));
+    EXPECT_EQ(config->PauseADNumber, 99);
+    EXPECT_THAT(config->OpenMode, ElementsAre(1, 1, 1));
+    EXPECT_EQ(config->ModeProbability, "100,100,100,100,100,100,0");
+    EXPECT_TRUE(config->EnableADBanner);
+    EXPECT_EQ(config->EnableLoopAD, 2);
+}
+
+TEST(ClientStaticConfigTest, WrongTypedFieldsKeepTheirDefaultsAndAreLogged) {
+    struct Case {
+        const char* document;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"RebirthCount": "5"})", "RebirthCount"},         {R"({"RebirthCount": 2.5})", "RebirthCount"},
+        {R"({"RebirthCount": 99999999999})", "RebirthCount"}, {R"({"EnableADReward": 0})", "EnableADReward"},
+        {R"({"OpenMode": [1, "x", 1]})", "OpenMode"},         {R"({"OrderADReward": "GDT"})", "OrderADReward"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        engine::LogCapture log;
+        auto config = ClientStaticConfig::FromJson(c.document);
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->RebirthCount, 3);
+        EXPECT_TRUE(config->EnableADReward);
+        EXPECT_THAT(config->OpenMode, ElementsAre(1, 1, 1));
+        EXPECT_TRUE(config->OrderADReward.empty());
+        EXPECT_TRUE(log.Contains(c.field, engine::LogLevel::ERROR));
+    }
+}
+
+TEST(ClientStaticConfigTest, AnOpenModeLongerThanTheModeButtonsIsCutToThem) {
+    auto config = ClientStaticConfig::FromJson(R"({"OpenMode": [1, 0, 1, 1, 0]})");
+    ASSERT_TRUE(config);
+    EXPECT_THAT(config->OpenMode, ElementsAre(1, 0, 1));
+}
+
+TEST(ClientStaticConfigTest, ADocumentThatIsNotAnObjectIsRefused) {
+    engine::LogCapture log;
+    for (const char* text : {"", "[1, 2]", "{\"RebirthCount\": 5", "<html>404</html>"}) {
+        EXPECT_FALSE(ClientStaticConfig::FromJson(text)) << text;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 4);
+}
+
+}  // namespace

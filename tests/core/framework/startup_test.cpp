@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "core/framework/client_static_config.h"
+#include "core/framework/first_scene.h"
+#include "core/framework/prefs_store.h"
+#include "core/framework/privacy_scene.h"
+#include "core/framework/startup_settings.h"
+#include "engine/core/log.h"
+#include "engine/io/player_prefs.h"
+#include "engine/io/resources.h"
+#include "engine/io/web_request.h"
+#include "scenes/scene_catalog.h"
+#include "services/ads/ad_mgr.h"
+#include "services/platform_services.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/loopback_server.h"
+
+namespace {
+
+constexpr const char* CONFIG = "/Vantomel/ClientConfig/1.00/ClientDynamicConfig_17.json";
+
+/// Serves the configuration document with an answer the test may change.
+class ConfigServer {
+public:
+    ConfigServer(int status, std::string body)
+        : m_status(status), m_body(std::move(body)), m_server([this](httplib::Server& server) {
+              server.Get(CONFIG, [this](const httplib::Request&, httplib::Response& response) {
+                  std::lock_guard lock(m_mutex);
+                  response.status = m_status;
+                  response.set_content(m_body, "application/json");
+              });
+          }) {}
+
+    void SetAnswer(int status, std::string body) {
+        std::lock_guard lock(m_mutex);
+        m_status = status;
+        m_body = std::move(body);
+    }
+    std::string BaseUrl() const { return m_server.BaseUrl(); }
+
+private:
+    std::mutex m_mutex;
+    int m_status;
+    std::string m_body;
+    test::LoopbackServer m_server;  // last, so it stops first
+};
+
+class StartupTest : public test::EngineTest {
+protected:
+    StartupTest() {
+        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+        StartupSettings::Instance().UseBundledDefaults();
+        PlatformServices::Install();
+        SceneCatalog::RegisterAll(engine);
+    }
+    ~StartupTest() override {
+        ServicesPort::Install(nullptr);
+        ClientStaticConfig::SetInstance({});
+    }
+
+    std::string ActiveScene() { return engine.Scenes().GetActiveScene()->Name(); }
+    /// Steps, waiting out the network between frames as an unattended run does, until the start-up scene has
+    /// moved on or failed.
+    void StepStartup(int frames = 20) {
+        for (int i = 0; i < frames && ActiveScene() == "FirstScene"; ++i) {
+            FirstScene* startup = engine.Scenes().FindObjectOfType<FirstScene>();
+            if (startup && startup->IsWaitingForRetry()) return;
+            engine::WebRequest::FinishPendingTransfers();
+            Step();
+        }
+    }
+    void LoadFirstScene() {
+        engine.Scenes().LoadScene("FirstScene");
+        Step();
+    }
+    FirstScene& Startup() { return *engine.Scenes().FindObjectOfType<FirstScene>(); }
+};
+
+TEST_F(StartupTest, TheConsentPageWaitsOnAFirstStartAndIsPassedAtOnceAfterAgreeing) {
+    engine.Scenes().LoadScene("Privacy");
+    Step(10);
+    PrivacyScene* privacy = engine.Scenes().FindObjectOfType<PrivacyScene>();
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_TRUE(privacy->IsWaiting());
+    privacy->AgreePrivacy();
+    Step();
+    EXPECT_EQ(ActiveScene(), "FirstScene");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefsStore::PRIVARY), 1);
+
+    engine.Scenes().LoadScene("Privacy");
+    Step(2);
+    EXPECT_EQ(ActiveScene(), "FirstScene") << "a later start passes the page by itself";
+}
+
+TEST_F(StartupTest, DisagreeingQuits) {
+    engine.Scenes().LoadScene("Privacy");
+    Step();
+    engine.Scenes().FindObjectOfType<PrivacyScene>()->DisagreePrivacy();
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(StartupTest, TheBundledConfigurationLeadsToTheMenu) {
+    LoadFirstScene();
+    StepStartup();
+    EXPECT_EQ(ActiveScene(), "Menu");
+    EXPECT_TRUE(ADMgr::IsSDKInitialized()) << "the ad facade got the document first";
+}
+
+TEST_F(StartupTest, AServedConfigurationIsMappedBeforeTheMenu) {
+    ConfigServer server(200, R"({"RebirthCount": 7, "OpenMode": [1, 0, 1]})");
+    StartupSettings::Instance().ConfigBaseUrl = server.BaseUrl();
+    StartupSettings::Instance().SceneAfterStartup = "Menu";
+    LoadFirstScene();
+    StepStartup();
+    EXPECT_EQ(ActiveScene(), "Menu");
+    EXPECT_EQ(ClientStaticConfig::Instance().RebirthCount, 7);
+    EXPECT_EQ(ClientStaticConfig::Instance().OpenMode[1], 0);
+}
+
+TEST_F(StartupTest, AFailedFetchOrAnUnreadableDocumentStaysWithAReasonUntilARetrySucceeds) {
+    struct Case {
+        int status;
+        const char* body;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {404, "not here", "HTTP 404"},
+        {500, "{}", "HTTP 500"},
+        {200, "{ broken", "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ConfigServer server(c.status, c.body);
+        StartupSettings::Instance().ConfigBaseUrl = server.BaseUrl();
+        engine::LogCapture log;
+        LoadFirstScene();
+        StepStartup();
+        ASSERT_EQ(ActiveScene(), "FirstScene");
+        EXPECT_NE(Startup().Error().find(c.reason), std::string::npos) << Startup().Error();
+        EXPECT_TRUE(log.Contains(c.reason, engine::LogLevel::ERROR));
+        EXPECT_EQ(ClientStaticConfig::Instance().RebirthCount, 3) << "nothing of a failed answer is mapped";
+
+        server.SetAnswer(200, R"({"RebirthCount": 4})");
+        Startup().Retry();
+        StepStartup();
+        EXPECT_EQ(ActiveScene(), "Menu");
+        EXPECT_EQ(ClientStaticConfig::Instance().RebirthCount, 4);
+        ClientStaticConfig::SetInstance({});
+    }
+}
+
+TEST_F(StartupTest, ARefusedConnectionIsReportedToo) {
+    StartupSettings::Instance().ConfigBaseUrl = "http://127.0.0.1:1/";
+    engine::LogCapture log;
+    LoadFirstScene();
+    StepStartup();
+    EXPECT_EQ(ActiveScene(), "FirstScene");
+    EXPECT_TRUE(Startup().IsWaitingForRetry());
+}
+
+}  // namespace
