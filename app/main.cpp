@@ -12,6 +12,7 @@
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 #include "engine/runner/headless_runner.h"
+#include "engine/runner/screenshot.h"
 #include "engine/runner/window_runner.h"
 #include "scenes/autoplay/autoplay_player.h"
 #include "scenes/scene_catalog.h"
@@ -29,6 +30,7 @@ struct Options {
     std::string prefs;
     std::string configUrl;
     std::string startScene;
+    std::optional<std::string> screenshot;
 };
 
 std::string ActiveSceneName(engine::Engine& engine) {
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     cli.add_option("--prefs", options.prefs, "Preference file (default: prefs.db in the user's data folder)");
     cli.add_option("--config-url", options.configUrl, "Host of the remote configuration (a URL ending in /)");
     cli.add_option("--start-scene", options.startScene, "Scene to load instead of \"Menu\" after start-up");
+    cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames N as a PNG at FILE");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Resources::SetRoot(options.dataDir);
@@ -76,13 +79,19 @@ int main(int argc, char** argv) {
     engine.Scenes().ApplyPendingLoads();
 
     engine::RunOptions run{options.frames, options.fixedDelta};
+    if (options.headless && options.screenshot) {
+        std::optional<int64_t> frames = engine::Screenshot::RunHeadless(engine, run, *options.screenshot);
+        if (!frames) return 1;
+        fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
+        return 0;
+    }
     if (options.headless) {
         int64_t frames = engine::HeadlessRunner::Run(engine, run);
         fmt::print("ran {} frames, active scene {}\n", frames, ActiveSceneName(engine));
         return 0;
     }
     std::string error;
-    if (!engine::WindowRunner::Run(engine, run, error)) {
+    if (!engine::WindowRunner::Run(engine, run, error, options.screenshot.value_or(""))) {
         fmt::print(stderr, "marrowvale: no display to open a window on ({}); run it headless: marrowvale --headless\n",
                    error);
         return 2;

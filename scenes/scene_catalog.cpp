@@ -1,8 +1,10 @@
 #include "scenes/scene_catalog.h"
 
+#include "core/framework/current_settings.h"
 #include "core/framework/dont_destroy.h"
 #include "core/framework/first_scene.h"
 #include "core/framework/privacy_scene.h"
+#include "core/framework/save_manager.h"
 #include "core/framework/scene_mgr.h"
 #include "engine/core/engine.h"
 #include "services/ads/ad_mgr.h"
@@ -18,6 +20,8 @@ void BuildFirstScene(engine::Scene& scene) {
     kept.AddComponent<DontDestroy>();
     kept.CreateChild("ADMgr").AddComponent<ADMgr>();
     kept.CreateChild("SceneMgr").AddComponent<SceneMgr>();
+    kept.CreateChild("SaveManager").AddComponent<SaveManager>();
+    kept.CreateChild("CurrentSettings").AddComponent<CurrentSettings>();
     scene.CreateObject("FirstScene").AddComponent<FirstScene>();
 }
 

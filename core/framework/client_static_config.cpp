@@ -1,15 +1,13 @@
 #include "core/framework/client_static_config.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/io/json_fields.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using C = ClientStaticConfig;
 using Field = std::variant<bool C::*, int C::*, std::string C::*, std::vector<std::string> C::*, std::vector<int> C::*>;
 
@@ -96,56 +94,6 @@ const std::map<std::string_view, Field>& Fields() {
     return fields;
 }
 
-bool Read(const Json& value, bool& out) {
-    if (!value.is_boolean()) return false;
-    out = value.get<bool>();
-    return true;
-}
-
-bool Read(const Json& value, int& out) {
-    if (!value.is_number_integer()) return false;
-    auto wide = value.get<int64_t>();
-    if (wide < INT32_MIN || wide > INT32_MAX) return false;
-    out = static_cast<int>(wide);
-    return true;
-}
-
-bool Read(const Json& value, std::string& out) {
-    if (value.is_null()) {
-        out.clear();
-        return true;
-    }
-    if (!value.is_string()) return false;
-    out = value.get<std::string>();
-    return true;
-}
-
-template <class T>
-bool Read(const Json& value, std::vector<T>& out) {
-    if (!value.is_array()) return false;
-    std::vector<T> items(value.size());
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (!Read(value[i], items[i])) return false;
-    }
-    out = std::move(items);
-    return true;
-}
-
-std::string_view TypeName(const Field& field) {
-    switch (field.index()) {
-        case 0:
-            return "a boolean";
-        case 1:
-            return "a 32-bit integer";
-        case 2:
-            return "a string";
-        case 3:
-            return "a list of strings";
-        default:
-            return "a list of integers";
-    }
-}
-
 }  // namespace
 
 ClientStaticConfig& ClientStaticConfig::Instance() {
@@ -158,19 +106,16 @@ void ClientStaticConfig::SetInstance(ClientStaticConfig config) {
 }
 
 std::optional<ClientStaticConfig> ClientStaticConfig::FromJson(std::string_view text) {
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    engine::JsonFields fields("ClientStaticConfig");
+    std::optional<nlohmann::json> document = fields.Parse(text);
+    if (!document || !document->is_object()) {
         engine::Log::Error("configuration: the document is not a JSON object");
         return std::nullopt;
     }
+    // Keys that name no field (the ad network table among them) are not ours and are left alone.
     ClientStaticConfig config;
-    for (const auto& [key, value] : document.items()) {
-        auto field = Fields().find(key);
-        if (field == Fields().end()) continue;  // the ad network table and unknown keys are not ours
-        bool ok = std::visit([&](auto member) { return Read(value, config.*member); }, field->second);
-        if (!ok) {
-            engine::Log::Error("configuration: {} should be {}; keeping its default", key, TypeName(field->second));
-        }
+    for (const auto& [key, field] : Fields()) {
+        std::visit([&](auto member) { fields.Read(*document, key, config.*member); }, field);
     }
     if (config.OpenMode.size() > MODE_BUTTONS) config.OpenMode.resize(MODE_BUTTONS);
     return config;

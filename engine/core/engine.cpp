@@ -41,8 +41,9 @@ System& Engine::AddSystem(std::unique_ptr<System> system) {
 }
 
 void Engine::ForEachSystem(void (System::*hook)()) {
-    for (const auto& system : m_systems)
-        ((*system).*hook)();
+    // By index: a system may be added from inside a hook (the render system is made on first use).
+    for (size_t i = 0; i < m_systems.size(); ++i)
+        ((*m_systems[i]).*hook)();
 }
 
 void Engine::Step(float unscaledDelta) {

@@ -41,7 +41,7 @@ TEST(ClientStaticConfigTest, WrongTypedFieldsKeepTheirDefaultsAndAreLogged) {
         EXPECT_TRUE(config->EnableADReward);
         EXPECT_THAT(config->OpenMode, ElementsAre(1, 1, 1));
         EXPECT_TRUE(config->OrderADReward.empty());
-        EXPECT_TRUE(log.Contains(c.field, engine::LogLevel::ERROR));
+        EXPECT_TRUE(log.Contains(c.field, engine::LogLevel::WARNING));
     }
 }
 
@@ -52,11 +52,11 @@ TEST(ClientStaticConfigTest, AnOpenModeLongerThanTheModeButtonsIsCutToThem) {
 }
 
 TEST(ClientStaticConfigTest, ADocumentThatIsNotAnObjectIsRefused) {
-    engine::LogCapture log;
     for (const char* text : {"", "[1, 2]", "{\"RebirthCount\": 5", "<html>404</html>"}) {
+        engine::LogCapture log;
         EXPECT_FALSE(ClientStaticConfig::FromJson(text)) << text;
+        EXPECT_TRUE(log.Contains("not a JSON object", engine::LogLevel::ERROR)) << text;
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 4);
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "core/framework/app_state.h"
+
+AppState& AppState::Instance() {
+    static AppState state;
+    return state;
+}

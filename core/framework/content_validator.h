@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameData;
+class ProgressData;
+
+/// Checks the invariants the game relies on in its content: enough waves and a boss at the end of a run, six
+/// difficulties with matching wave tables, monster references that resolve, sane spawn numbers and intervals,
+/// long enough colour tables, unique ids and names, Live-mode limits that name cards. Each problem carries the
+/// path of the record concerned, in the form the reader logs ("GameData.AllWaveData[3].GroupsData[0]...").
+class ContentValidator final {
+public:
+    struct Problem {
+        std::string path;
+        std::string message;
+    };
+
+    /// Waves of a regular run.
+    static constexpr int MIN_WAVE_COUNT = 20;
+    /// Difficulty levels 0 to 5.
+    static constexpr int DIFFICULTY_COUNT = 6;
+    /// Tiers of weapons, items and upgrades run from 1 to this. Text and mask colours are looked up by tier but
+    /// bounded by the length of `LevelColors`, so that array needs one entry more than the highest tier.
+    static constexpr int MAX_TIER = 4;
+
+    /// The problems of loaded records; empty when they hold.
+    std::vector<Problem> Validate(const GameData& data) const;
+    std::vector<Problem> Validate(const ProgressData& data) const;
+
+    /// Reads the GameData document at resources path `path` (with its includes) and checks it: the reading
+    /// problems first, then those of the records, leaving out a record problem whose path was already reported
+    /// while reading.
+    std::vector<Problem> ValidateGameDataAsset(std::string_view path) const;
+    std::vector<Problem> ValidateProgressDataAsset(std::string_view path) const;
+    /// Both content assets at the paths the game loads them from.
+    std::vector<Problem> ValidateResources() const;
+};

@@ -1,0 +1,7 @@
+#include "core/framework/progress_data.h"
+
+#include "core/framework/content_reader.h"
+
+std::unique_ptr<ProgressData> ProgressData::LoadAsset(const std::string& text, const std::string& path) {
+    return ContentReader().ReadProgressData(text, path);
+}

@@ -1,0 +1,81 @@
+#include "core/framework/save_manager.h"
+
+#include "combat/cards/card_base.h"
+#include "combat/cards/character_card.h"
+#include "core/framework/game_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/io/player_prefs.h"
+
+using engine::PlayerPrefs;
+
+engine::Ref<SaveManager> SaveManager::s_instance;
+
+namespace {
+std::string Key(std::string_view name, std::string_view suffix) {
+    return std::string(name) + std::string(suffix);
+}
+}  // namespace
+
+void SaveManager::Awake() {
+    if (SaveManager* kept = s_instance.Get(); kept && kept != this) {
+        engine::DestroyImmediate(GetSceneObject());
+        return;
+    }
+    s_instance = this;
+    Load();
+    engine::SceneManager::Get().DontDestroyOnLoad(GetSceneObject());
+}
+
+void SaveManager::Load() {
+    if (!PlayerPrefs::HasKey(SAVE_KEY)) {
+        NewSave();
+        return;
+    }
+    std::optional<SaveState> loaded = SaveState::FromXml(PlayerPrefs::GetString(SAVE_KEY));
+    if (!loaded) {
+        engine::Log::Error("the settings record under \"save\" cannot be read; starting from a fresh one");
+        NewSave();
+        return;
+    }
+    state = std::move(*loaded);
+}
+
+void SaveManager::NewSave() {
+    state = SaveState{};
+    Save();
+    engine::Log::Info("Creating new save file");
+}
+
+void SaveManager::Save() {
+    PlayerPrefs::SetString(SAVE_KEY, state.ToXml());
+}
+
+void SaveManager::UpdateCharacterMaxLevel(std::string_view name, int level) {
+    std::string key = Key(name, CardBase::LevelKey);
+    if (PlayerPrefs::GetInt(key, -1) < level) PlayerPrefs::SetInt(key, level);
+}
+
+void SaveManager::UpdateLockState(std::string_view name, int value) {
+    PlayerPrefs::SetInt(Key(name, CardBase::LockKey), value);
+}
+
+void SaveManager::UpdateEndLessMaxLevel(std::string_view name, int level, int difficulty) {
+    std::string difficultyKey = Key(name, CardBase::EndLessDiffKey);
+    std::string levelKey = Key(name, CardBase::EndLessKey);
+    int storedDifficulty = PlayerPrefs::GetInt(difficultyKey, -1);
+    int storedLevel = PlayerPrefs::GetInt(levelKey, -1);
+    if (storedDifficulty < difficulty || (storedDifficulty == difficulty && storedLevel < level)) {
+        PlayerPrefs::SetInt(difficultyKey, difficulty);
+        PlayerPrefs::SetInt(levelKey, level);
+    }
+}
+
+bool SaveManager::CheckPassLevelState(int difficulty) {
+    const GameData* data = GameData::Instance();
+    if (!data) return false;
+    for (const auto& character : data->AllCharacter) {
+        if (PlayerPrefs::GetInt(Key(character->ItemName, CardBase::LevelKey), -1) >= difficulty) return true;
+    }
+    return false;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/framework/wave_group_data.h"
+
+/// One regular wave: the groups it spawns.
+struct WaveData {
+    std::string WaveNumber;
+    std::vector<WaveGroupData> GroupsData;
+    std::string Remarks;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/framework/game_data.h"
+#include "core/framework/progress_data.h"
+#include "engine/core/log.h"
+#include "engine/io/resources.h"
+
+namespace test {
+
+/// Points the resources at the shipped data or at the content fixtures, and puts back the previous root and
+/// forgets the loaded content assets afterwards. The content's expected warnings are kept off the console.
+class ContentRootTest : public ::testing::Test {
+protected:
+    static std::string DataRoot() { return MARROWVALE_DATA_DIR; }
+    static std::string FixtureRoot() {
+        return (std::filesystem::path(MARROWVALE_DATA_DIR).parent_path() / "tests" / "fixtures" / "content").string();
+    }
+
+    void UseRoot(const std::string& root) {
+        engine::Resources::SetRoot(root);
+        GameData::ResetInstance();
+        ProgressData::ResetInstance();
+    }
+
+    ~ContentRootTest() override {
+        engine::Resources::SetRoot(m_previousRoot);
+        GameData::ResetInstance();
+        ProgressData::ResetInstance();
+    }
+
+private:
+    std::string m_previousRoot = engine::Resources::Root();
+    engine::LogCapture m_quiet;
+};
+
+}  // namespace test
