@@ -39,6 +39,9 @@ public:
     /// The first component of type T (or derived from it), or null.
     template <class T>
     T* GetComponent() const;
+    /// Every live component of type T (or derived from it) on this object alone, in order.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -99,6 +102,15 @@ T* SceneObject::GetComponent() const {
         }
     }
     return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    for (const auto& component : m_components) {
+        if (!component->IsAlive()) continue;
+        if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+    }
 }
 
 template <class T>

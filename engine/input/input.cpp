@@ -74,6 +74,9 @@ bool Input::GetMouseButtonUp(int button) {
 Vector2 Input::MousePosition() {
     return Current().mouse;
 }
+Vector2 Input::MouseScrollDelta() {
+    return Current().scroll;
+}
 
 void Input::NewFrame() {
     State& state = Current();
@@ -81,6 +84,7 @@ void Input::NewFrame() {
     state.up.reset();
     state.buttonDown.reset();
     state.buttonUp.reset();
+    state.scroll = Vector2::Zero();
 }
 
 void Input::SetKey(KeyCode key, bool down) {
@@ -104,6 +108,10 @@ void Input::SetMousePosition(Vector2 position) {
     Current().mouse = position;
 }
 
+void Input::AddMouseScroll(Vector2 delta) {
+    Current().scroll += delta;
+}
+
 void Input::Feed(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -119,6 +127,11 @@ void Input::Feed(const SDL_Event& event) {
             // SDL numbers buttons from 1 (left); the game from 0.
             SetMouseButton(event.button.button - 1, event.type == SDL_MOUSEBUTTONDOWN);
             break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            AddMouseScroll(Vector2{event.wheel.preciseX, event.wheel.preciseY} * flip);
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Reset();
             break;

@@ -24,6 +24,8 @@ public:
     static bool GetMouseButtonUp(int button);
     /// Pointer position in window pixels, origin top left.
     static Vector2 MousePosition();
+    /// Wheel movement this frame in wheel steps: y positive away from the user, x positive to the right.
+    static Vector2 MouseScrollDelta();
     /// The back key (Escape) went down this frame.
     static bool GetBackKeyDown() { return GetKeyDown(KeyCode::ESCAPE); }
 
@@ -32,6 +34,8 @@ public:
     static void SetKey(KeyCode key, bool down);
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(Vector2 position);
+    /// Adds to this frame's wheel movement.
+    static void AddMouseScroll(Vector2 delta);
     /// Translates a window event into the calls above; other events are ignored.
     static void Feed(const SDL_Event& event);
     /// Releases everything (tests, focus loss).
@@ -45,6 +49,7 @@ private:
         std::bitset<KEYS> held, down, up;
         std::bitset<BUTTONS> buttonHeld, buttonDown, buttonUp;
         Vector2 mouse;
+        Vector2 scroll;
     };
     static State& Current();
 };

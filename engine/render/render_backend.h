@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/core/vector2.h"
@@ -20,6 +21,9 @@ struct QuadDraw {
     float u1 = 1.0f;
     float v1 = 1.0f;
     Vector2 corners[4];
+    /// When set, each corner's own texture point (normalised, v from the top) in place of the region above, so a
+    /// quad may map any part of its texture (the wedges of a radial fill).
+    std::optional<std::array<Vector2, 4>> cornerUvs;
     Color color = Colors::WHITE;
     /// Draws only the texture's shape, filled with `color` (the flash and outline looks).
     bool silhouette = false;

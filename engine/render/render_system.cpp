@@ -9,6 +9,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_overlay.h"
 #include "engine/render/shape_rasterizer.h"
 #include "engine/render/sprite_quad.h"
 #include "engine/render/sprite_renderer.h"
@@ -132,6 +133,14 @@ void RenderSystem::Remove(ParticleSystem& particles) {
     m_particles.Remove(particles);
 }
 
+void RenderSystem::AddOverlay(RenderOverlay& overlay) {
+    if (std::find(m_overlays.begin(), m_overlays.end(), &overlay) == m_overlays.end()) m_overlays.push_back(&overlay);
+}
+
+void RenderSystem::RemoveOverlay(RenderOverlay& overlay) {
+    std::erase(m_overlays, &overlay);
+}
+
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     m_backend = std::move(backend);
 }
@@ -191,6 +200,9 @@ void RenderSystem::DrawFrame() {
             Emit(item);
         m_drawn = static_cast<int>(m_items.size());
     }
+    const PixelSize screen = ScreenSize();
+    for (RenderOverlay* overlay : m_overlays)
+        overlay->DrawOverlay(*m_backend, screen);
     if (m_captureNext) {
         m_capture = m_backend->ReadPixels();
         m_captureNext = false;
@@ -206,9 +218,29 @@ void RenderSystem::CollectRenderers(const View& view) {
         Vector2 scale = transform.LossyScale();
         if (renderer.FlipX()) scale.x = -scale.x;
         if (renderer.FlipY()) scale.y = -scale.y;
-        Collect(view, *sprite, transform.Position(), transform.Rotation(), scale, renderer.GetColor(),
-                renderer.SortingLayer(), renderer.SortingOrder(), renderer.Flash(), renderer.OutlineColor(),
-                renderer.OutlineWidth());
+        auto draw = [&](Vector2 position) {
+            Collect(view, *sprite, position, transform.Rotation(), scale, renderer.GetColor(), renderer.SortingLayer(),
+                    renderer.SortingOrder(), renderer.Flash(), renderer.OutlineColor(), renderer.OutlineWidth());
+        };
+        if (!renderer.TiledSize()) {
+            draw(transform.Position());
+            return;
+        }
+        // Tiles are laid out in the object's own space, each placed by its pivot; culling drops the unseen ones.
+        const Vector2 tile = sprite->WorldSize();
+        const Vector2 area = *renderer.TiledSize();
+        if (tile.x <= 0.0f || tile.y <= 0.0f) return;
+        const int columns = std::max(1, static_cast<int>(std::floor(area.x / tile.x)));
+        const int rows = std::max(1, static_cast<int>(std::floor(area.y / tile.y)));
+        const Vector2 pivotOffset{(sprite->Pivot().x - 0.5f) * tile.x, (sprite->Pivot().y - 0.5f) * tile.y};
+        const Vector2 first{-static_cast<float>(columns - 1) * tile.x / 2.0f,
+                            -static_cast<float>(rows - 1) * tile.y / 2.0f};
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                Vector2 local = first + Vector2{static_cast<float>(column) * tile.x, static_cast<float>(row) * tile.y};
+                draw(transform.TransformPoint(local + pivotOffset));
+            }
+        }
     });
 }
 

@@ -15,6 +15,7 @@ class Animator;
 class Camera;
 class Engine;
 class ParticleSystem;
+class RenderOverlay;
 class Sprite;
 class SpriteRenderer;
 
@@ -68,6 +69,9 @@ public:
     void Remove(Animator& animator);
     void Add(ParticleSystem& particles);
     void Remove(ParticleSystem& particles);
+    /// Screen-space passes drawn over the world, in the order added; each removes itself before it goes.
+    void AddOverlay(RenderOverlay& overlay);
+    void RemoveOverlay(RenderOverlay& overlay);
 
 private:
     struct DrawItem;
@@ -86,6 +90,7 @@ private:
     ComponentList<Camera> m_cameras;
     ComponentList<Animator> m_animators;
     ComponentList<ParticleSystem> m_particles;
+    std::vector<RenderOverlay*> m_overlays;  // borrowed: each overlay removes itself before it is destroyed
     std::vector<DrawItem> m_items;
     std::optional<Image> m_capture;
     std::shared_ptr<const Sprite> m_dot;  // the particles' sprite when their system names none

@@ -184,7 +184,11 @@ void SdlRenderBackend::Draw(const QuadDraw& quad) {
         m_impl->batchTexture = texture;
     }
     const SDL_Color color = ToSdl(quad.color);
-    const SDL_FPoint uv[4] = {{quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}, {quad.u0, quad.v1}};
+    SDL_FPoint uv[4] = {{quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}, {quad.u0, quad.v1}};
+    if (quad.cornerUvs) {
+        for (size_t i = 0; i < 4; ++i)
+            uv[i] = {(*quad.cornerUvs)[i].x, (*quad.cornerUvs)[i].y};
+    }
     const int first = static_cast<int>(m_impl->vertices.size());
     for (int i = 0; i < 4; ++i) {
         const Vector2& corner = quad.corners[i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,10 @@ public:
     void SetFlipX(bool flip) { m_flipX = flip; }
     bool FlipY() const { return m_flipY; }
     void SetFlipY(bool flip) { m_flipY = flip; }
+    /// Tiled drawing: the sprite repeats to cover an area of `size` world units (before the object's scale)
+    /// centred on the object, whole tiles only. None draws the sprite once.
+    void SetTiledSize(std::optional<Vector2> size) { m_tiledSize = size; }
+    const std::optional<Vector2>& TiledSize() const { return m_tiledSize; }
 
     /// The layer's rank in `SortingLayers`.
     int SortingLayer() const { return m_sortingLayer; }
@@ -85,6 +90,7 @@ private:
     int m_sortingOrder = 0;
     bool m_flipX = false;
     bool m_flipY = false;
+    std::optional<Vector2> m_tiledSize;
     int m_listSlot = -1;
 };
 

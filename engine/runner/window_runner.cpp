@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/runner/frame_clock.h"
@@ -15,13 +16,16 @@ namespace {
 // Without vsync (software renderer) the loop would spin; keep it near the display rate.
 constexpr float FRAME_PERIOD = 1.0f / 60.0f;
 
-bool WindowClosed() {
+/// Starts the input frame and feeds it the window's events; true when the window was closed.
+bool PollWindow() {
+    Input::NewFrame();
     bool closed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             closed = true;
         }
+        Input::Feed(event);
     }
     return closed;
 }
@@ -52,7 +56,7 @@ std::optional<int64_t> WindowRunner::Run(Engine& engine, const RunOptions& optio
     FrameClock clock(options.fixedDelta);
     int64_t frames = 0;
     while (!engine.QuitRequested() && (!options.frames || frames < *options.frames)) {
-        if (WindowClosed()) break;
+        if (PollWindow()) break;
         if (!options.fixedDelta) clock.WaitForFrameEnd(FRAME_PERIOD);
         // Every frame is kept while a screenshot is wanted: which one is last is known only afterwards.
         if (!screenshotFile.empty()) render.CaptureNextFrame();

@@ -158,6 +158,19 @@ TEST_F(RenderSystemTest, OnlyWhatTheCameraSeesIsDrawnAndParticlesAreDrawnToo) {
     EXPECT_EQ(null.Frames(), 1);
 }
 
+TEST_F(RenderSystemTest, ATiledSpriteCoversItsAreaWithWholeTilesAndScalesWithItsObject) {
+    engine::SpriteRenderer& ground = Place(Square(10, 10, RED), {0.0f, 0.0f});
+    ground.SetTiledSize(engine::Vector2{40.0f, 20.0f});
+    engine::Image frame = Frame();
+    EXPECT_EQ(render->DrawnLastFrame(), 8) << "4 × 2 tiles";
+    EXPECT_EQ(frame.GetPixel(81, 50), RED) << "the leftmost tile reaches 20 units left of centre";
+    EXPECT_EQ(frame.GetPixel(78, 50), BACKGROUND);
+    ground.GetTransform().SetLocalScale({2.0f, 2.0f});
+    frame = Frame();
+    EXPECT_EQ(frame.GetPixel(62, 50), RED) << "twice the scale, twice the area";
+    EXPECT_EQ(render->DrawnLastFrame(), 8);
+}
+
 TEST_F(RenderSystemTest, WithoutABackendNothingIsDrawnButAnimationStillRuns) {
     render->SetBackend(nullptr);
     Place(Square(10, 10, RED), {0.0f, 0.0f});

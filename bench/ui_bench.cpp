@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/null_render_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl_render_backend.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+constexpr int ELEMENTS = 200;
+
+/// A canvas of 200 images and 200 texts (CJK, ASCII and markup, each changing every frame) laid out and drawn.
+void BuildCanvas(engine::Scene& scene, std::vector<engine::ui::Text*>& texts) {
+    engine::SceneObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<engine::ui::Canvas>();
+    for (int i = 0; i < ELEMENTS; ++i) {
+        const float x = static_cast<float>(i % 20) * 56.0f - 530.0f;
+        const float y = static_cast<float>(i / 20) * 60.0f - 290.0f;
+        engine::SceneObject& panel = root.CreateChild("Panel " + std::to_string(i));
+        auto& rect = engine::ui::RectTransform::Of(panel);
+        rect.SetAnchoredPosition({x, y});
+        rect.SetSizeDelta({52.0f, 56.0f});
+        auto& image = panel.AddComponent<engine::ui::Image>();
+        image.SetType(i % 2 == 0 ? engine::ui::ImageType::SLICED : engine::ui::ImageType::FILLED);
+        image.SetFillMethod(engine::ui::FillMethod::RADIAL_360);
+        image.SetFillAmount(0.7f);
+        engine::SceneObject& label = panel.CreateChild("Label");
+        engine::ui::RectTransform::Of(label).Stretch();
+        auto& text = label.AddComponent<engine::ui::Text>();
+        text.SetFontSize(14);
+        texts.push_back(&text);
+    }
+}
+
+void RunFrames(benchmark::State& state, std::unique_ptr<engine::RenderBackend> backend) {
+    engine::Engine engine(7u);
+    engine::Scene& scene = engine.Scenes().CreateScene("Bench");
+    std::vector<engine::ui::Text*> texts;
+    BuildCanvas(scene, texts);
+    engine::RenderSystem::Get(engine).SetBackend(std::move(backend));
+    int frame = 0;
+    for (auto _ : state) {
+        // A changing value per text, as a HUD's counters change, forces a fresh layout each frame.
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i]->SetText("生命 <color=red>" + std::to_string(frame + static_cast<int>(i)) + "</color>");
+        engine.Step(1.0f / 60.0f);
+        ++frame;
+    }
+}
+
+void BM_UiCanvasNullBackend(benchmark::State& state) {
+    RunFrames(state, std::make_unique<engine::NullRenderBackend>());
+}
+BENCHMARK(BM_UiCanvasNullBackend)->Unit(benchmark::kMillisecond);
+
+void BM_UiCanvasSoftware(benchmark::State& state) {
+    std::unique_ptr<engine::SdlRenderBackend> software = engine::SdlRenderBackend::CreateSoftware(1136, 640);
+    if (!software) {
+        state.SkipWithError("no software surface");
+        return;
+    }
+    RunFrames(state, std::move(software));
+}
+BENCHMARK(BM_UiCanvasSoftware)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+namespace {
+
+void CollectIn(const SceneObject& object, std::vector<Graphic*>& out, std::vector<Graphic*>& scratch) {
+    if (!object.IsActiveSelf()) return;
+    object.GetComponents(scratch);
+    for (Graphic* graphic : scratch) {
+        if (graphic->IsEnabled()) out.push_back(graphic);
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        CollectIn(object.Child(i), out, scratch);
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+    RectTransform::Of(GetSceneObject());
+}
+
+void Canvas::OnEnable() {
+    UISystem::Get().Add(*this);
+}
+
+void Canvas::OnDisable() {
+    if (UISystem* system = UISystem::Find()) system->Remove(*this);
+}
+
+void Canvas::SetReferenceResolution(Vector2 resolution) {
+    if (resolution.x <= 0.0f || resolution.y <= 0.0f) {
+        Log::Warning("Canvas {}: reference resolution {}x{} ignored, sizes must be above 0", Name(), resolution.x,
+                     resolution.y);
+        return;
+    }
+    m_referenceResolution = resolution;
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    m_match = std::clamp(match, 0.0f, 1.0f);
+}
+
+float Canvas::ScaleFactor() const {
+    if (m_scaleMode == CanvasScaleMode::CONSTANT_PIXEL_SIZE) return 1.0f;
+    const PixelSize screen = UISystem::ScreenSize();
+    // Blending in log space keeps a screen twice as wide and half as tall at scale 1 when matching halfway.
+    const float logWidth = std::log2(static_cast<float>(screen.width) / m_referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screen.height) / m_referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * m_match);
+}
+
+Vector2 Canvas::Size() const {
+    const PixelSize screen = UISystem::ScreenSize();
+    return Vector2{static_cast<float>(screen.width), static_cast<float>(screen.height)} / ScaleFactor();
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (SceneObject* parent = GetSceneObject().Parent(); parent; parent = parent->Parent()) {
+        if (parent->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
+    out.clear();
+    std::vector<Graphic*> scratch;
+    CollectIn(GetSceneObject(), out, scratch);
+}
+
+void Canvas::Raycast(Vector2 screen, std::vector<RaycastResult>& out) {
+    std::vector<Graphic*> graphics;
+    CollectGraphics(graphics);
+    const Vector2 point = ScreenToCanvas(screen);
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        Graphic& graphic = **it;
+        if (!graphic.RaycastTarget() || !graphic.GetRectTransform().CanvasRect().Contains(point)) continue;
+        if (!CanvasGroup::BlocksRaycastsAt(graphic.GetSceneObject())) continue;
+        out.push_back({Ref<SceneObject>(graphic.GetSceneObject()), Ref<Graphic>(graphic), Ref<Canvas>(*this), screen});
+    }
+}
+
+void Canvas::Draw(RenderBackend& backend, PixelSize screen) {
+    CollectGraphics(m_graphics);
+    // Layout first: text layout may add glyphs to a font's pages, which every text's quads then draw from.
+    for (Graphic* graphic : m_graphics)
+        graphic->UpdateGeometry();
+    const float scale = ScaleFactor();
+    const float height = static_cast<float>(screen.height);
+    for (Graphic* graphic : m_graphics) {
+        const float alpha = CanvasGroup::AlphaOf(graphic->GetSceneObject());
+        if (alpha <= 0.0f) continue;
+        m_mesh.clear();
+        graphic->PopulateMesh(m_mesh);
+        for (const UIQuad& quad : m_mesh) {
+            if (!quad.texture || quad.color.a * alpha <= 0.0f) continue;
+            QuadDraw draw;
+            draw.texture = quad.texture.get();
+            for (size_t i = 0; i < 4; ++i)
+                draw.corners[i] = {quad.corners[i].x * scale, height - quad.corners[i].y * scale};
+            draw.cornerUvs = quad.uvs;
+            draw.color = quad.color.WithAlpha(quad.color.a * alpha);
+            backend.Draw(draw);
+        }
+    }
+    m_graphics.clear();
+    m_mesh.clear();
+}
+
+}  // namespace engine::ui

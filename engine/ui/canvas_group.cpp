@@ -1,0 +1,39 @@
+#include "engine/ui/canvas_group.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+template <class F>
+void ForEachGroup(const SceneObject& object, F&& visit) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (CanvasGroup* group = at->GetComponent<CanvasGroup>(); group && group->IsEnabled()) visit(*group);
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+float CanvasGroup::AlphaOf(const SceneObject& object) {
+    float alpha = 1.0f;
+    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.Alpha(); });
+    return alpha;
+}
+
+bool CanvasGroup::IsInteractable(const SceneObject& object) {
+    bool interactable = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
+    return interactable;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object) {
+    bool blocks = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { blocks = blocks && group.BlocksRaycasts(); });
+    return blocks;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,94 @@
+#include "engine/ui/text.h"
+
+#include "engine/core/log.h"
+#include "engine/render/rect.h"
+#include "engine/ui/font.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+namespace {
+
+std::string& DefaultPath() {
+    static std::string path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    return path;
+}
+
+}  // namespace
+
+const std::string& Text::DefaultFontPath() {
+    return DefaultPath();
+}
+
+void Text::SetDefaultFontPath(std::string path) {
+    DefaultPath() = std::move(path);
+}
+
+void Text::SetText(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    m_dirty = true;
+}
+
+void Text::SetFontPath(std::string path) {
+    m_fontPath = std::move(path);
+    m_dirty = true;
+}
+
+void Text::SetFontSize(int size) {
+    if (size < 1) {
+        Log::Warning("Text {}: font size {} counts as 1", Name(), size);
+        size = 1;
+    }
+    m_settings.fontSize = size;
+}
+
+std::shared_ptr<Font> Text::ResolveFont() {
+    return Font::Load(m_fontPath.empty() ? DefaultFontPath() : m_fontPath);
+}
+
+TextGenerationSettings Text::GenerationSettings() {
+    TextGenerationSettings settings = m_settings;
+    settings.font = ResolveFont();
+    settings.color = GetColor();
+    const RectTransform& rect = GetRectTransform();
+    settings.extents = rect.CanvasRect().Size();
+    settings.pivot = rect.Pivot();
+    return settings;
+}
+
+void Text::UpdateGeometry() {
+    TextGenerationSettings settings = GenerationSettings();
+    if (!m_dirty && settings == m_laidOut) return;
+    m_generator.Populate(LayoutText(), settings);
+    m_laidOut = std::move(settings);
+    m_dirty = false;
+}
+
+UIQuad Text::ToQuad(const TextGenerator::GlyphQuad& glyph, Vector2 origin) {
+    UIQuad quad;
+    quad.texture = m_laidOut.font ? m_laidOut.font->PageTexture(glyph.page) : nullptr;
+    for (size_t i = 0; i < 4; ++i)
+        quad.corners[i] = glyph.corners[i] + origin;
+    quad.uvs = glyph.uvs;
+    quad.color = glyph.color;
+    return quad;
+}
+
+void Text::PopulateMesh(std::vector<UIQuad>& mesh) {
+    const RectTransform& rect = GetRectTransform();
+    const Rect area = rect.CanvasRect();
+    const Vector2 origin = area.min + Vector2{area.Size().x * rect.Pivot().x, area.Size().y * rect.Pivot().y};
+    for (const TextGenerator::GlyphQuad& glyph : m_generator.Quads()) {
+        if (glyph.page >= 0) mesh.push_back(ToQuad(glyph, origin));
+    }
+}
+
+float Text::PreferredWidth() {
+    return TextGenerator::PreferredWidth(LayoutText(), GenerationSettings());
+}
+
+float Text::PreferredHeight() {
+    return TextGenerator::PreferredHeight(LayoutText(), GenerationSettings());
+}
+
+}  // namespace engine::ui

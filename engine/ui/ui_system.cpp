@@ -1,0 +1,88 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+namespace {
+
+// Systems of live engines, as the render system keeps them: tests make engines one after another.
+std::vector<UISystem*>& Systems() {
+    static std::vector<UISystem*> systems;
+    return systems;
+}
+
+}  // namespace
+
+UISystem::UISystem(Engine& engine) : m_engine(engine), m_events(*this) {
+    Systems().push_back(this);
+    RenderSystem::Get(engine).AddOverlay(*this);
+}
+
+UISystem::~UISystem() {
+    // The render system may have gone first, with the engine's other systems.
+    if (RenderSystem* render = RenderSystem::Find(m_engine)) render->RemoveOverlay(*this);
+    std::erase(Systems(), this);
+}
+
+UISystem* UISystem::Find() {
+    if (!Engine::HasCurrent()) return nullptr;
+    Engine& current = Engine::Current();
+    for (UISystem* system : Systems()) {
+        if (&system->m_engine == &current) return system;
+    }
+    return nullptr;
+}
+
+UISystem& UISystem::Get() {
+    if (UISystem* system = Find()) return *system;
+    Engine& engine = Engine::Current();
+    return static_cast<UISystem&>(engine.AddSystem(std::make_unique<UISystem>(engine)));
+}
+
+PixelSize UISystem::ScreenSize() {
+    const RenderSystem* render = RenderSystem::Find();
+    return render ? render->ScreenSize() : RenderSystem::REFERENCE_SIZE;
+}
+
+void UISystem::PollInput() {
+    m_events.ProcessInput();
+}
+
+void UISystem::Add(Canvas& canvas) {
+    if (std::find(m_canvases.begin(), m_canvases.end(), Ref<Canvas>(canvas)) == m_canvases.end()) {
+        m_canvases.emplace_back(canvas);
+    }
+}
+
+void UISystem::Remove(Canvas& canvas) {
+    std::erase(m_canvases, Ref<Canvas>(canvas));
+}
+
+std::vector<Canvas*> UISystem::SortedCanvases() {
+    std::erase_if(m_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+    std::vector<Canvas*> sorted;
+    for (const Ref<Canvas>& canvas : m_canvases) {
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) sorted.push_back(canvas.Get());
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return sorted;
+}
+
+void UISystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) {
+    out.clear();
+    std::vector<Canvas*> canvases = SortedCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        (*it)->Raycast(screen, out);
+}
+
+void UISystem::DrawOverlay(RenderBackend& backend, PixelSize screen) {
+    for (Canvas* canvas : SortedCanvases())
+        canvas->Draw(backend, screen);
+}
+
+}  // namespace engine::ui

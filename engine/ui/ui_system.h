@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/system.h"
+#include "engine/render/render_overlay.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/raycast_result.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ui {
+
+class Canvas;
+
+/// The UI's part of the frame loop, one per engine, made when the first canvas is enabled. In the input phase its
+/// event system turns the pointer into UI events; in the render phase it draws the root canvases over the world,
+/// by sorting order (lower first; equal orders in the order they were enabled).
+class UISystem final : public System, public RenderOverlay {
+public:
+    explicit UISystem(Engine& engine);
+    ~UISystem() override;
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    /// The running engine's UI system; made and added when it has none.
+    static UISystem& Get();
+    /// The running engine's UI system, or null.
+    static UISystem* Find();
+    /// The screen the canvases fit: the render backend's output, or the reference size without one.
+    static PixelSize ScreenSize();
+
+    void PollInput() override;
+    void DrawOverlay(RenderBackend& backend, PixelSize screen) override;
+
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+    /// The enabled root canvases, back to front.
+    std::vector<Canvas*> SortedCanvases();
+    /// Every raycast target under `screen` (pixels from the lower-left, y up), topmost first.
+    void RaycastAll(Vector2 screen, std::vector<RaycastResult>& out);
+    EventSystem& Events() { return m_events; }
+
+private:
+    Engine& m_engine;
+    std::vector<Ref<Canvas>> m_canvases;  // in the order enabled
+    EventSystem m_events;
+};
+
+}  // namespace engine::ui
