@@ -7,6 +7,7 @@
 #include "core/framework/save_manager.h"
 #include "core/framework/scene_mgr.h"
 #include "engine/core/engine.h"
+#include "scenes/game_level/game_level_scene.h"
 #include "services/ads/ad_mgr.h"
 
 namespace {
@@ -35,4 +36,5 @@ void SceneCatalog::RegisterAll(engine::Engine& engine) {
     scenes.RegisterScene(FIRST_SCENE, BuildPrivacy);
     scenes.RegisterScene("FirstScene", BuildFirstScene);
     scenes.RegisterScene("Menu", BuildMenu);
+    GameLevelScene::Register(engine);
 }

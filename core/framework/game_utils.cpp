@@ -9,6 +9,10 @@
 
 #include "core/run/map_mananger.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
 
 namespace {
 
@@ -74,6 +78,34 @@ int GameUtils::ToInt(float value) {
         return rounded < LOW ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }
     return static_cast<int>(rounded);
+}
+
+void GameUtils::BlockMovementByRaycast(engine::Vector2& movement, engine::Vector2 origin, float distance,
+                                       uint32_t layerMask, std::span<const engine::Ref<engine::Collider2D>> ignored) {
+    std::vector<engine::RaycastHit2D> hits;
+    auto blocked = [&](engine::Vector2 direction) {
+        // No movement on this axis: nothing to block, and a ray needs a direction.
+        if (direction == engine::Vector2::Zero()) return false;
+        engine::Physics2D::RaycastAll(origin, direction, distance, hits, layerMask, engine::QueryTriggers::IGNORE);
+        return std::any_of(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& hit) {
+            return std::find(ignored.begin(), ignored.end(), hit.collider) == ignored.end();
+        });
+    };
+    if (blocked({0.0f, movement.y})) movement.y = 0.0f;
+    if (blocked({movement.x, 0.0f})) movement.x = 0.0f;
+}
+
+std::shared_ptr<const engine::Sprite> GameUtils::LoadSprite(std::string_view path, std::string_view owner) {
+    std::shared_ptr<const engine::Sprite> sprite = engine::SpriteLibrary::Load(path);
+    if (!sprite) engine::Log::Error("{}图片没有Load成功!!!，请检查路径：{}", owner, path);
+    return sprite;
+}
+
+bool GameUtils::IsOffScreen(engine::Vector2 position) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    engine::Vector2 view = camera->WorldToViewportPoint(position);
+    return view.x < 0.0f || view.x > 1.0f || view.y < 0.0f || view.y > 1.0f;
 }
 
 engine::Vector2 GameUtils::RandomMapPosition(int margin) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,7 +14,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "engine/core/vector2.h"
+
+namespace engine {
+class Collider2D;
+class Sprite;
+}  // namespace engine
 
 /// Names of an enumeration's members for `GameUtils::ParseEnum`; specialise with
 /// `static constexpr std::array<std::pair<std::string_view, E>, N> members`.
@@ -48,6 +56,16 @@ public:
     /// Rounds to the nearest integer, halves to the even neighbour. A value beyond the 32-bit range (or NaN) is
     /// logged and clamped into it (NaN gives 0).
     static int ToInt(float value);
+    /// Zeroes the vertical part of `movement` when a ray of `distance` pixels from `origin` along it meets a solid
+    /// collider on a layer of `layerMask` that is not in `ignored`; then does the same with the horizontal part.
+    static void BlockMovementByRaycast(engine::Vector2& movement, engine::Vector2 origin, float distance,
+                                       uint32_t layerMask,
+                                       std::span<const engine::Ref<engine::Collider2D>> ignored = {});
+
+    /// The sprite at the resources path; none (logged with `owner`) when there is none.
+    static std::shared_ptr<const engine::Sprite> LoadSprite(std::string_view path, std::string_view owner);
+    /// Whether the world position lies outside the main camera's view on either axis; false without a camera.
+    static bool IsOffScreen(engine::Vector2 position);
 
     /// A random point that keeps `margin` from the edge of the map (`MapMananger::CurMapSize`), though the range
     /// never shrinks below ±(half the extent + 1).

@@ -1,11 +1,121 @@
 #include "core/run/map_mananger.h"
 
-#include "engine/core/scene_manager.h"
+#include <algorithm>
+
+#include "core/framework/app_state.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/physics/polygon_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
 
 engine::Ref<MapMananger> MapMananger::s_instance;
+
+namespace {
+
+// A "map_size" stat at or below −100 would collapse or mirror the map; keep it a small positive size instead.
+constexpr float MIN_MAP_FACTOR = 0.1f;
+
+bool IsLive() {
+    return AppState::Instance().Mode == PlayMode::Live;
+}
+
+}  // namespace
 
 MapMananger* MapMananger::Instance() {
     if (MapMananger* kept = s_instance.Get()) return kept;
     s_instance = engine::SceneManager::Get().FindObjectOfType<MapMananger>();
     return s_instance.Get();
+}
+
+void MapMananger::Start() {
+    CurMapSize = MapSize;
+    if (engine::SpriteRenderer* circle = LiveModeCircle.Get()) LiveModeCircleSize = circle->GetTransform().LocalScale();
+    StartRoutine("RandomSpawnMapRoutine", RandomSpawnMapRoutine());
+}
+
+engine::Routine MapMananger::RandomSpawnMapRoutine() {
+    co_await engine::WaitForEndOfFrame{};
+    if (mapInfors.empty()) {
+        engine::Log::Error("{}: no map look to choose from", Name());
+        co_return;
+    }
+    m_chosen = engine::Random::Range(0, static_cast<int>(mapInfors.size()));
+    m_mapColor = mapInfors[static_cast<size_t>(m_chosen)].Color;
+    engine::SpriteRenderer* ground = background.Get();
+    if (ground) ground->SetColor(m_mapColor);
+    if (engine::SpriteRenderer* circle = LiveModeCircle.Get()) {
+        circle->GetSceneObject().SetActive(IsLive());
+        if (IsLive()) {
+            if (ground) ground->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+            circle->SetColor(m_mapColor);
+        }
+    }
+}
+
+engine::Vector2 MapMananger::SetMapSize(float factor) {
+    if (factor < MIN_MAP_FACTOR) {
+        engine::Log::Warning("{}: map size factor {} is floored to {}", Name(), factor, MIN_MAP_FACTOR);
+        factor = MIN_MAP_FACTOR;
+    }
+    GetTransform().SetLocalScale({factor, factor});
+    if (engine::Transform* bounds = CameraBounds.Get()) {
+        float boundsScale = std::max(1.0f, factor);
+        bounds->SetLocalScale({boundsScale, boundsScale});
+    }
+    CurMapSize = MapSize * factor;
+    MapScale = factor;
+    if (engine::SpriteRenderer* circle = LiveModeCircle.Get()) circle->GetTransform().SetLocalScale(LiveModeCircleSize);
+    // Before a look is chosen there is nothing to scatter; the next call places them.
+    if (!m_ornamentsPlaced && m_chosen >= 0) {
+        m_ornamentsPlaced = true;
+        ScatterOrnaments();
+    }
+    return CurMapSize;
+}
+
+void MapMananger::ScatterOrnaments() {
+    engine::SpriteRenderer* ground = background.Get();
+    if (!ground) return;
+    const std::vector<std::shared_ptr<const engine::Sprite>>& sprites =
+        mapInfors[static_cast<size_t>(m_chosen)].Ornamentals;
+    const int count =
+        static_cast<int>(std::max(static_cast<float>(OrnamentCount), MapScale * static_cast<float>(OrnamentCount)));
+    const float scale = std::min(1.0f, 1.0f / MapScale);
+    for (int i = 0; i < count; ++i) {
+        engine::SceneObject* ornament = engine::Instantiate(OrnamentTemplate, &ground->GetTransform());
+        if (!ornament) return;
+        engine::Vector2 spot = engine::Random::InsideUnitCircle();
+        // Placed in world units, under a ground that is already scaled by the factor.
+        ornament->GetTransform().SetPosition({CurMapSize.x * spot.x, CurMapSize.y * spot.y});
+        ornament->GetTransform().SetLocalScale({scale, scale});
+        if (auto* renderer = ornament->GetComponent<engine::SpriteRenderer>(); renderer && !sprites.empty()) {
+            renderer->SetSprite(
+                sprites[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(sprites.size())))]);
+        }
+    }
+}
+
+void MapMananger::SetLiveModeCircleSize(float t) {
+    engine::SpriteRenderer* circle = LiveModeCircle.Get();
+    if (!circle) return;
+    t = std::clamp(t, 0.0f, 1.0f);
+    engine::Vector2 smallest = LiveModeCircleSize / MapScale;
+    circle->GetTransform().SetLocalScale(smallest + (LiveModeCircleSize - smallest) * t);
+}
+
+bool MapMananger::IsInLiveModeCircleArea(engine::Vector2 point) const {
+    const engine::PolygonCollider2D* area = LiveModeCircleCollider2D.Get();
+    return area && area->OverlapPoint(point);
+}
+
+engine::Vector2 MapMananger::GetRandPosInLiveModeCircleArea() const {
+    auto at = [&](size_t i) {
+        const engine::Transform* marker = LiveModeCirclePos[i].Get();
+        return marker ? marker->Position() : engine::Vector2::Zero();
+    };
+    float x = engine::Random::Range(at(0).x, at(1).x);
+    float y = engine::Random::Range(at(2).y, at(3).y);
+    return {x, y};
 }

@@ -1,18 +1,72 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/vector2.h"
 
-/// The arena's ground in "GameLevel": its current extent. Found among the loaded scene objects on first use.
+namespace engine {
+class PolygonCollider2D;
+class Sprite;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+/// The arena's ground in "GameLevel": picks one of the authored map looks when the run scene starts, scales the
+/// map at every wave entry, scatters ornaments once, and in Live mode shows the shrinking safe circle.
 class MapMananger final : public engine::Component {
 public:
-    /// The map of the loaded scenes, or null.
+    /// One authored map look.
+    struct MapInfor {
+        std::string Name;
+        engine::Color Color;
+        std::vector<std::shared_ptr<const engine::Sprite>> Ornamentals;
+    };
+
+    /// The map of the loaded scenes, looked up again after the kept one is gone; null when none.
     static MapMananger* Instance();
+
+    void Start() override;
+
+    engine::Routine RandomSpawnMapRoutine();
+    /// Scales the map by `factor` (a factor at or below 0 is floored to a small positive one), scatters the
+    /// ornaments the first time, and returns the new `CurMapSize`.
+    engine::Vector2 SetMapSize(float factor);
+    /// Shrinks the Live circle: 1 gives its authored scale, 0 that scale divided by `MapScale`; `t` is clamped
+    /// to [0, 1].
+    void SetLiveModeCircleSize(float t);
+    bool IsInLiveModeCircleArea(engine::Vector2 point) const;
+    engine::Vector2 GetRandPosInLiveModeCircleArea() const;
+    engine::Color MapColor() const { return m_mapColor; }
+
+    // Set by the scene.
+    engine::Ref<engine::SpriteRenderer> background;
+    std::string OrnamentTemplate;
+    engine::Ref<engine::Transform> CameraBounds;
+    engine::Ref<engine::SpriteRenderer> LiveModeCircle;
+    engine::Ref<engine::PolygonCollider2D> LiveModeCircleCollider2D;
+    std::array<engine::Ref<engine::Transform>, 4> LiveModeCirclePos;
+    engine::Vector2 MapSize;
+    int OrnamentCount = 150;
+    std::vector<MapInfor> mapInfors;
 
     /// The current half-extents of the map, in pixels.
     engine::Vector2 CurMapSize;
+    engine::Vector2 LiveModeCircleSize = engine::Vector2::One();
+    float MapScale = 1.0f;
 
 private:
+    void ScatterOrnaments();
+
     static engine::Ref<MapMananger> s_instance;
+
+    engine::Color m_mapColor;
+    bool m_ornamentsPlaced = false;
+    int m_chosen = -1;
 };

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Collider2D;
+class Collision2D;
 class SceneObject;
 class Transform;
 
@@ -33,6 +35,13 @@ public:
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
     virtual void OnGUI() {}
+    /// Physics reports to every component of both objects, after the physics step; an exit also comes at once
+    /// when one of the two colliders is disabled, deactivated or destroyed. `other` is the collider on the other
+    /// object, valid for the call only.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
     /// Base of the class-flag computation; a class family hides it with its own.
     template <class T>

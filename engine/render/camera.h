@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/core/vector2.h"
 #include "engine/render/colors.h"
 #include "engine/render/rect.h"

@@ -10,6 +10,9 @@
 
 #include "core/run/map_mananger.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/io/resources.h"
+#include "engine/render/camera.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/scripted_random.h"
 
@@ -112,6 +115,25 @@ TEST_F(GameUtilsTest, RandomPositionNearClampsTheSquareInsideTheMap) {
     engine::Vector2 inverted = GameUtils::RandomPositionNear({70, -70}, 400, 50, {100, 100});
     EXPECT_FLOAT_EQ(inverted.x, 0) << "a square that cannot fit sits in the middle";
     EXPECT_FLOAT_EQ(inverted.y, 0);
+}
+
+TEST_F(GameUtilsTest, LoadSpriteGivesTheSpriteOrLogsTheOwnerAndPath) {
+    engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+    EXPECT_NE(GameUtils::LoadSprite("shapes/player", "Hero"), nullptr);
+    engine::LogCapture log;
+    EXPECT_EQ(GameUtils::LoadSprite("shapes/missing", "Hero"), nullptr);
+    EXPECT_TRUE(log.Contains("Hero图片没有Load成功!!!，请检查路径：shapes/missing", engine::LogLevel::ERROR));
+}
+
+TEST_F(GameUtilsTest, IsOffScreenLooksThroughTheMainCamera) {
+    EXPECT_FALSE(GameUtils::IsOffScreen({1e6f, 0})) << "no camera, nothing is off screen";
+    auto& camera = Create("camera").AddComponent<engine::Camera>();
+    camera.SetMain(true);
+    camera.SetOrthographicSize(320);
+    const std::pair<engine::Vector2, bool> cases[] = {
+        {{0, 0}, false}, {{560, 310}, false}, {{580, 0}, true}, {{0, -330}, true}, {{-600, 400}, true}};
+    for (auto [position, off] : cases)
+        EXPECT_EQ(GameUtils::IsOffScreen(position), off) << position.x << "," << position.y;
 }
 
 }  // namespace

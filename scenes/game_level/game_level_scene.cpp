@@ -1,0 +1,136 @@
+#include "scenes/game_level/game_level_scene.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/framework/update_manager.h"
+#include "core/run/map_mananger.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/io/json_fields.h"
+#include "engine/io/resources.h"
+#include "engine/physics/polygon_collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "scenes/game_level/arena_preview.h"
+
+namespace {
+
+constexpr const char* LAYOUT = "scenes/GameLevel";
+// Half the reference height: one world pixel to one screen pixel at 1136 × 640.
+constexpr float CAMERA_SIZE = 320.0f;
+// The safe circle's collider, a regular polygon as round as a physics polygon gets.
+constexpr int CIRCLE_SIDES = 8;
+
+struct Layout {
+    engine::Vector2 mapSize{1024.0f, 1024.0f};
+    int ornamentCount = 150;
+    std::string ground = "shapes/ground_plain";
+    std::string circle = "shapes/live_circle";
+    std::vector<MapMananger::MapInfor> looks;
+};
+
+Layout ReadLayout() {
+    Layout layout;
+    std::optional<std::string> text = engine::Resources::LoadText(LAYOUT);
+    if (!text) {
+        engine::Log::Error("GameLevel: no layout at {}; using built-in sizes and no map look", LAYOUT);
+        return layout;
+    }
+    engine::JsonFields fields(LAYOUT);
+    std::optional<nlohmann::json> document = fields.Parse(*text);
+    if (!document || !fields.ExpectObject(*document)) return layout;
+    std::vector<float> size;
+    if (fields.Read(*document, "MapSize", size) && size.size() == 2) layout.mapSize = {size[0], size[1]};
+    fields.Read(*document, "OrnamentCount", layout.ornamentCount);
+    fields.Read(*document, "Ground", layout.ground);
+    fields.Read(*document, "LiveModeCircle", layout.circle);
+    fields.ForEachElement(*document, "mapInfors", [&](engine::JsonFields& look, const nlohmann::json& value) {
+        MapMananger::MapInfor info;
+        std::vector<std::string> ornaments;
+        look.Read(value, "Name", info.Name);
+        look.Read(value, "Color", info.Color);
+        look.Read(value, "Ornamentals", ornaments);
+        for (const std::string& path : ornaments) {
+            if (auto sprite = engine::SpriteLibrary::Load(path)) info.Ornamentals.push_back(std::move(sprite));
+        }
+        layout.looks.push_back(std::move(info));
+    });
+    return layout;
+}
+
+engine::SpriteRenderer& AddRenderer(engine::SceneObject& object, std::string_view sprite, std::string_view layer) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(engine::SpriteLibrary::Load(sprite));
+    renderer.SetSortingLayer(layer);
+    return renderer;
+}
+
+void BuildLiveCircle(engine::SceneObject& map, const Layout& layout, MapMananger& manager) {
+    engine::SceneObject& circle = map.CreateChild("LiveModeCircle");
+    engine::SpriteRenderer& renderer = AddRenderer(circle, layout.circle, "Ornament");
+    float radius = 1.0f;
+    if (const auto& sprite = renderer.GetSprite()) radius = sprite->WorldSize().x / 2.0f;
+    // Authored to cover the whole map at factor 1, so the circle starts at the edges.
+    float scale = layout.mapSize.x / radius;
+    circle.GetTransform().SetLocalScale({scale, scale});
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i < CIRCLE_SIDES; ++i) {
+        float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / CIRCLE_SIDES;
+        points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    auto& collider = circle.AddComponent<engine::PolygonCollider2D>(std::move(points));
+    collider.SetTrigger(true);
+    const engine::Vector2 markers[4] = {{-radius, 0}, {radius, 0}, {0, -radius}, {0, radius}};
+    for (size_t i = 0; i < 4; ++i) {
+        engine::SceneObject& marker = circle.CreateChild("CirclePos" + std::to_string(i));
+        marker.GetTransform().SetLocalPosition(markers[i] * 0.7f);
+        manager.LiveModeCirclePos[i] = marker.GetTransform();
+    }
+    manager.LiveModeCircle = renderer;
+    manager.LiveModeCircleCollider2D = collider;
+    circle.SetActive(false);
+}
+
+}  // namespace
+
+void GameLevelScene::Register(engine::Engine& engine) {
+    engine.Scenes().RegisterScene(NAME, Build);
+    engine.Templates().Register(ORNAMENT_TEMPLATE, [](engine::SceneObject& root) {
+        root.AddComponent<engine::SpriteRenderer>().SetSortingLayer("Ornament");
+    });
+}
+
+void GameLevelScene::Build(engine::Scene& scene) {
+    Layout layout = ReadLayout();
+    scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
+
+    engine::SceneObject& map = scene.CreateObject("Map");
+    MapMananger& manager = map.AddComponent<MapMananger>();
+    manager.MapSize = layout.mapSize;
+    manager.OrnamentCount = layout.ornamentCount;
+    manager.OrnamentTemplate = ORNAMENT_TEMPLATE;
+    manager.mapInfors = std::move(layout.looks);
+    engine::SceneObject& ground = map.CreateChild("background");
+    engine::SpriteRenderer& groundRenderer = AddRenderer(ground, layout.ground, "Ground");
+    groundRenderer.SetTiledSize(layout.mapSize * 2.0f);
+    manager.background = groundRenderer;
+    BuildLiveCircle(map, layout, manager);
+    engine::SceneObject& bounds = scene.CreateObject("CameraBounds");
+    manager.CameraBounds = bounds.GetTransform();
+
+    engine::SceneObject& player = scene.CreateObject("Player");
+    AddRenderer(player, "shapes/player", "Unit");
+    player.AddComponent<ArenaPreview>();
+
+    engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetMain(true);
+    camera.SetOrthographicSize(CAMERA_SIZE);
+    camera.SetFollowTarget(&player.GetTransform());
+    camera.SetBoundsObject(bounds.GetTransform(), layout.mapSize);
+}
