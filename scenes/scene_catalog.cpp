@@ -7,13 +7,24 @@
 #include "core/framework/save_manager.h"
 #include "core/framework/scene_mgr.h"
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "scenes/startup/startup_page.h"
 #include "services/ads/ad_mgr.h"
 
 namespace {
 
 void BuildPrivacy(engine::Scene& scene) {
-    scene.CreateObject("PrivacyScene").AddComponent<PrivacyScene>();
+    PrivacyScene& privacy = scene.CreateObject("PrivacyScene").AddComponent<PrivacyScene>();
+    engine::Ref<PrivacyScene> page = privacy;
+    StartupPage::Words words("Privacy");
+    engine::SceneObject& backdrop = StartupPage::Create(scene, "PrivacyPage");
+    StartupPage::AddText(backdrop, words["Title"], 34, {0, 220}, {1000, 60});
+    StartupPage::AddText(backdrop, words["Body"], 22, {0, 60}, {900, 220});
+    StartupPage::AddButton(backdrop, "Agree", words["Agree"], {-170, -140}, [page] { page->AgreePrivacy(); });
+    StartupPage::AddButton(backdrop, "Disagree", words["Disagree"], {170, -140}, [page] { page->DisagreePrivacy(); });
+    StartupPage::AddButton(backdrop, "Agreement", words["Agreement"], {0, -230}, [page] { page->AgreementURL(); });
 }
 
 void BuildFirstScene(engine::Scene& scene) {
@@ -23,7 +34,18 @@ void BuildFirstScene(engine::Scene& scene) {
     kept.CreateChild("SceneMgr").AddComponent<SceneMgr>();
     kept.CreateChild("SaveManager").AddComponent<SaveManager>();
     kept.CreateChild("CurrentSettings").AddComponent<CurrentSettings>();
-    scene.CreateObject("FirstScene").AddComponent<FirstScene>();
+    FirstScene& startup = scene.CreateObject("FirstScene").AddComponent<FirstScene>();
+    engine::Ref<FirstScene> page = startup;
+    StartupPage::Words words("FirstScene");
+    engine::SceneObject& backdrop = StartupPage::Create(scene, "StartupPage");
+    engine::SceneObject& loading = backdrop.CreateChild("Loading");
+    StartupPage::AddText(loading, words["Loading"], 28, {0, 0}, {1000, 60});
+    engine::SceneObject& failed = backdrop.CreateChild("Error");
+    engine::ui::Text& reason = StartupPage::AddText(failed, "", 22, {0, 60}, {1000, 160});
+    StartupPage::AddButton(failed, "Retry", words["Retry"], {0, -120}, [page] { page->Retry(); });
+    startup.LoadingPanel = loading;
+    startup.ErrorPanel = failed;
+    startup.ErrorText = reason;
 }
 
 void BuildMenu(engine::Scene&) {}

@@ -8,20 +8,16 @@
 #include "core/framework/startup_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/io/web_request.h"
+#include "engine/ui/text.h"
 
 void FirstScene::Start() {
     StartRoutine("WaitWebRequest", WaitWebRequest());
 }
 
-void FirstScene::Update() {
-    // Until the page has its button, the window's Enter key retries.
-    if (IsWaitingForRetry() && engine::Input::GetKeyDown(engine::KeyCode::RETURN)) Retry();
-}
-
 engine::Routine FirstScene::WaitWebRequest() {
     m_error.clear();
+    ShowError(false);
     std::string url = StartupSettings::Instance().ConfigBaseUrl + std::string(CONFIG_PATH);
     engine::WebRequest request = engine::WebRequest::Get(url);
     co_await request.Send();
@@ -52,4 +48,11 @@ void FirstScene::Retry() {
 void FirstScene::Fail(std::string error) {
     engine::Log::Error("start-up: {}", error);
     m_error = std::move(error);
+    ShowError(true);
+}
+
+void FirstScene::ShowError(bool failed) {
+    if (engine::SceneObject* loading = LoadingPanel.Get()) loading->SetActive(!failed);
+    if (engine::SceneObject* panel = ErrorPanel.Get()) panel->SetActive(failed);
+    if (engine::ui::Text* text = ErrorText.Get()) text->SetText(m_error);
 }

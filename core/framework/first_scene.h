@@ -4,6 +4,14 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class Text;
+}
+}  // namespace engine
 
 /// The start-up scene's component: fetches the remote configuration, hands it to the ad facade, maps it onto
 /// `ClientStaticConfig` and goes on to the menu. When the configuration cannot be fetched or read it stays,
@@ -14,7 +22,6 @@ public:
     static constexpr std::string_view CONFIG_PATH = "Vantomel/ClientConfig/1.00/ClientDynamicConfig_17.json";
 
     void Start() override;
-    void Update() override;
 
     engine::Routine WaitWebRequest();
     /// The retry button: fetches the configuration again after a failure.
@@ -23,8 +30,15 @@ public:
     /// Why the last attempt failed, shown to the player; empty while none has failed.
     const std::string& Error() const { return m_error; }
 
+    /// Shown while the configuration loads, hidden once an attempt failed.
+    engine::Ref<engine::SceneObject> LoadingPanel;
+    /// Shown with the reason and a retry button after a failed attempt.
+    engine::Ref<engine::SceneObject> ErrorPanel;
+    engine::Ref<engine::ui::Text> ErrorText;
+
 private:
     void Fail(std::string error);
+    void ShowError(bool failed);
 
     std::string m_error;
 };

@@ -12,6 +12,8 @@ public:
     static constexpr std::string_view MIX_MODE_AD_NUM = "MixModeAdNum";
     static constexpr std::string_view WEAPON_OR_PROP_LOCK = "WeaponOrPropLock_";
     static constexpr std::string_view WATCH_REWARD_PROGRESS = "WatchRewardProgress";
+    /// Today's date as text, for the menu's daily reset of "WatchRewardProgress"; empty by default.
+    static constexpr std::string_view LAST_FIRST_LOGIN_TIME = "LastFirstLoginTime";
     /// 1 once the player agreed to the privacy terms; 0 by default.
     static constexpr std::string_view PRIVARY = "Privary";
 

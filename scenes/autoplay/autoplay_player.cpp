@@ -3,6 +3,8 @@
 #include "core/framework/first_scene.h"
 #include "core/framework/privacy_scene.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
 
 namespace {
 
@@ -20,11 +22,11 @@ void AutoplayPlayer::Install() {
 void AutoplayPlayer::Update() {
     const engine::SceneManager& scenes = engine::SceneManager::Get();
     if (PrivacyScene* privacy = scenes.FindObjectOfType<PrivacyScene>(); privacy && privacy->IsWaiting()) {
-        if (Answer(READING_FRAMES)) privacy->AgreePrivacy();
+        if (Answer(READING_FRAMES)) Press("Agree");
         return;
     }
     if (FirstScene* startup = scenes.FindObjectOfType<FirstScene>(); startup && startup->IsWaitingForRetry()) {
-        if (Answer(RETRY_FRAMES)) startup->Retry();
+        if (Answer(RETRY_FRAMES)) Press("Retry");
         return;
     }
     m_framesOnPage = 0;
@@ -34,4 +36,14 @@ bool AutoplayPlayer::Answer(int framesToRead) {
     if (++m_framesOnPage < framesToRead) return false;
     m_framesOnPage = 0;
     return true;
+}
+
+void AutoplayPlayer::Press(std::string_view button) {
+    engine::SceneObject* object = engine::SceneManager::Get().Find(button);
+    engine::ui::Button* control = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+    if (control) {
+        control->Press();
+    } else {
+        engine::Log::Error("autoplay: no button {} on the page", button);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/component.h"
 
 /// A bot "player" for unattended runs (tests, smoke runs, benchmarks): it answers every page the way a person
@@ -14,6 +16,8 @@ public:
 private:
     /// Counts a frame spent on the page; true once it has been read for `framesToRead` frames.
     bool Answer(int framesToRead);
+    /// Presses the page's button named `button`, as a click would.
+    void Press(std::string_view button);
 
     int m_framesOnPage = 0;
 };

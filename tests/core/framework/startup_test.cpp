@@ -9,6 +9,8 @@
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 #include "engine/io/web_request.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "scenes/scene_catalog.h"
 #include "services/ads/ad_mgr.h"
 #include "services/platform_services.h"
@@ -74,6 +76,12 @@ protected:
         Step();
     }
     FirstScene& Startup() { return *engine.Scenes().FindObjectOfType<FirstScene>(); }
+    /// Presses the page's button as a click would.
+    void Press(std::string_view name) {
+        engine::SceneObject* button = engine.Scenes().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->GetComponent<engine::ui::Button>()->Press();
+    }
 };
 
 TEST_F(StartupTest, TheConsentPageWaitsOnAFirstStartAndIsPassedAtOnceAfterAgreeing) {
@@ -82,7 +90,7 @@ TEST_F(StartupTest, TheConsentPageWaitsOnAFirstStartAndIsPassedAtOnceAfterAgreei
     PrivacyScene* privacy = engine.Scenes().FindObjectOfType<PrivacyScene>();
     ASSERT_NE(privacy, nullptr);
     EXPECT_TRUE(privacy->IsWaiting());
-    privacy->AgreePrivacy();
+    Press("Agree");
     Step();
     EXPECT_EQ(ActiveScene(), "FirstScene");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefsStore::PRIVARY), 1);
@@ -95,7 +103,7 @@ TEST_F(StartupTest, TheConsentPageWaitsOnAFirstStartAndIsPassedAtOnceAfterAgreei
 TEST_F(StartupTest, DisagreeingQuits) {
     engine.Scenes().LoadScene("Privacy");
     Step();
-    engine.Scenes().FindObjectOfType<PrivacyScene>()->DisagreePrivacy();
+    Press("Disagree");
     EXPECT_TRUE(engine.QuitRequested());
 }
 
@@ -137,11 +145,14 @@ TEST_F(StartupTest, AFailedFetchOrAnUnreadableDocumentStaysWithAReasonUntilARetr
         StepStartup();
         ASSERT_EQ(ActiveScene(), "FirstScene");
         EXPECT_NE(Startup().Error().find(c.reason), std::string::npos) << Startup().Error();
+        ASSERT_TRUE(Startup().ErrorPanel->IsActiveSelf()) << "the page says why";
+        EXPECT_EQ(Startup().ErrorText->GetText(), Startup().Error());
         EXPECT_TRUE(log.Contains(c.reason, engine::LogLevel::ERROR));
         EXPECT_EQ(ClientStaticConfig::Instance().RebirthCount, 3) << "nothing of a failed answer is mapped";
 
         server.SetAnswer(200, R"({"RebirthCount": 4})");
-        Startup().Retry();
+        Press("Retry");
+        EXPECT_FALSE(Startup().ErrorPanel->IsActiveSelf());
         StepStartup();
         EXPECT_EQ(ActiveScene(), "Menu");
         EXPECT_EQ(ClientStaticConfig::Instance().RebirthCount, 4);
