@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "combat/cards/card_state.h"
 #include "combat/cards/card_type.h"
+
+class Effect;
+class PlayerRunData;
 
 /// An authored card: a character, weapon, item, difficulty or level-up upgrade the player can own or pick.
 /// Cards are loaded with `GameData` and shared by every participant and screen.
@@ -17,10 +21,33 @@ public:
     static constexpr std::string_view EndLessKey = "_EndLessLevel";
     static constexpr std::string_view EndLessDiffKey = "_EndLessDiff";
 
-    virtual ~CardBase() = default;
+    CardBase();
+    virtual ~CardBase();
+    CardBase(const CardBase&);
+    CardBase& operator=(const CardBase&);
 
+    /// Tier 1 to 4 of an item, weapon or upgrade; a difficulty's level; a character's best difficulty won.
+    virtual int Level() const { return 0; }
+    /// True while the card is locked.
+    virtual bool IsLock() const { return false; }
+    /// True when the card is unlocked from the start.
+    virtual bool IsDefaultLock() const { return false; }
+    /// Base price.
+    virtual int CardPrice() const { return 0; }
+    virtual int EndLessLevel() const { return 0; }
+    virtual int EndLessDiff() const { return 0; }
+
+    /// `Equip`, then every effect applied in list order.
+    virtual void ApplyCardEffects(PlayerRunData& runData);
+    /// `Discard`, then every effect unapplied in list order.
+    virtual void RemoveCardEffects(PlayerRunData& runData);
+    /// Every effect's coloured description for `runData`, each non-empty one followed by "\r\n".
+    virtual std::string GetEffectsText(PlayerRunData& runData);
     /// Forgets the card's cached assets. Icons are resolved by path and not kept yet, so the base forgets nothing.
     virtual void ReleaseCachedAssets() {}
+
+    /// The preference integer under `ItemName` followed by `suffix`.
+    int PreferenceInt(std::string_view suffix, int fallback) const;
 
     /// Authoring id; the game does not read it.
     int ID = 0;
@@ -36,8 +63,8 @@ public:
     /// Comma-separated localisation terms of a difficulty's description.
     std::string PropertyDescribe;
     std::string SkillNumber;
-    /// Ids of the card's effects in the order they apply.
-    std::vector<std::string> EffectIds;
+    /// The card's effects in the order they apply (shared content records).
+    std::vector<std::shared_ptr<Effect>> Effects;
     std::string Remarks;
 
     CardState CartState = CardState::Show;

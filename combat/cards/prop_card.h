@@ -10,6 +10,17 @@
 /// An item the player can own.
 class PropCard final : public CardBase {
 public:
+    /// The mix bonus card: unlocked during a mix run.
+    static constexpr int MIX_BONUS_CARD = 100170;
+
+    int Level() const override { return PropLevel; }
+    /// Unlocked from the start, as the mix bonus during a mix run, or once unlocked in the preferences.
+    bool IsLock() const override;
+    bool IsDefaultLock() const override { return PropDefaultLock; }
+    int CardPrice() const override { return BasePropPrice; }
+    /// `ApplyPropCard`: the effects, then the appearance pieces.
+    void ApplyCardEffects(PlayerRunData& runData) override;
+
     /// Tier, 1 to 4.
     int PropLevel = 1;
     int BasePropPrice = 0;

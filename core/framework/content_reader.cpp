@@ -9,6 +9,41 @@
 
 #include "combat/cards/attack_type.h"
 #include "combat/cards/card_type.h"
+#include "combat/effects/alien_eyes_effect.h"
+#include "combat/effects/burn_chance_effect.h"
+#include "combat/effects/burning_effect.h"
+#include "combat/effects/chance_stat_damage_effect.h"
+#include "combat/effects/class_bonus_effect.h"
+#include "combat/effects/convert_stat_effect.h"
+#include "combat/effects/deal_damage_when_death_effect.h"
+#include "combat/effects/deal_damage_when_pickup_gold_effect.h"
+#include "combat/effects/exploding_effect.h"
+#include "combat/effects/gain_stat_every_killed_enemies_effect.h"
+#include "combat/effects/gain_stat_for_every_stat_effect.h"
+#include "combat/effects/healing_effect.h"
+#include "combat/effects/hp_cap_effect.h"
+#include "combat/effects/item_exploding_effect.h"
+#include "combat/effects/mix_effect.h"
+#include "combat/effects/null_effect.h"
+#include "combat/effects/pacifist_effect.h"
+#include "combat/effects/projectile_effect.h"
+#include "combat/effects/projectiles_on_hit_effect.h"
+#include "combat/effects/remove_speed_effect.h"
+#include "combat/effects/replace_effect.h"
+#include "combat/effects/slow_in_zone_effect.h"
+#include "combat/effects/starting_item_effect.h"
+#include "combat/effects/stat_effect.h"
+#include "combat/effects/stat_gains_modification_effect.h"
+#include "combat/effects/stat_with_max_effect.h"
+#include "combat/effects/structure_effect.h"
+#include "combat/effects/suit_card_effect.h"
+#include "combat/effects/tier_effect.h"
+#include "combat/effects/turret_effect.h"
+#include "combat/effects/weapon_bonus_effect.h"
+#include "combat/effects/weapon_stack_effect.h"
+#include "combat/items/item_service.h"
+#include "combat/weapons/melee_weapon_stats.h"
+#include "combat/weapons/ranged_weapon_stats.h"
 #include "core/framework/game_data.h"
 #include "core/framework/probability_data.h"
 #include "core/framework/progress_data.h"
@@ -127,9 +162,15 @@ std::unique_ptr<GameData> ContentReader::ReadGameData(std::string_view text, con
     if (!document || !MergeIncludes(*document, path)) return nullptr;
     m_monsters.clear();
     m_weapons.clear();
+    m_effects.clear();
+    m_cards.clear();
+    m_pendingReferences.clear();
     auto data = std::make_unique<GameData>();
     Fields fields("GameData");
     ReadGameDataFields(fields, *document, *data);
+    for (const std::function<void()>& resolve : m_pendingReferences)
+        resolve();
+    m_pendingReferences.clear();
     fields.ReportUnknownKeys(*document);
     Collect(fields);
     return data;
@@ -218,6 +259,8 @@ void ContentReader::ReadGameDataFields(Fields& fields, const Json& node, GameDat
     ReadRecords(fields, node, "AllMonsters", data.AllMonsters, std::bind_front(&ContentReader::ReadMonster, this));
     for (const std::shared_ptr<MonsterSettings>& monster : data.AllMonsters)
         m_monsters.emplace(monster->Name, monster);
+    // Effects before the cards that list them.
+    ReadEffects(fields, node, data);
     ReadCards(fields, node, data);
 
     fields.Read(node, "GOLDCOLOR", data.GOLDCOLOR);
@@ -311,6 +354,16 @@ void ContentReader::ReadCards(Fields& fields, const Json& node, GameData& data) 
                 std::bind_front(&ContentReader::ReadDifficultyCard, this));
     ReadRecords(fields, node, "AllLevelUpCards", data.AllLevelUpCards,
                 std::bind_front(&ContentReader::ReadLevelUpCard, this));
+
+    auto index = [this](const auto& cards) {
+        for (const auto& card : cards)
+            m_cards.emplace(card->CardNumber, card);
+    };
+    index(data.AllWeapon);
+    index(data.AllCharacter);
+    index(data.AllProp);
+    index(data.AllDifficulty);
+    index(data.AllLevelUpCards);
 }
 
 void ContentReader::ReadUnitStats(Fields& fields, const Json& node, UnitStats& stats) {
@@ -415,7 +468,7 @@ void ContentReader::ReadCardBase(Fields& fields, const Json& node, CardBase& car
     fields.Read(node, "IconPath", card.IconPath);
     fields.Read(node, "PropertyDescribe", card.PropertyDescribe);
     fields.Read(node, "SkillNumber", card.SkillNumber);
-    fields.Read(node, "Effects", card.EffectIds);
+    ReadEffectReferences(fields, node, "Effects", card.Effects);
     fields.Read(node, "Remarks", card.Remarks);
 }
 
@@ -426,6 +479,15 @@ void ContentReader::ReadWeaponCard(Fields& fields, const Json& node, WeaponCard&
     fields.Read(node, "BaseWeaponPrice", card.BaseWeaponPrice);
     fields.Read(node, "WeaponLevel", card.WeaponLevel);
     fields.Read(node, "WeaponDefaultLock", card.WeaponDefaultLock);
+    if (card.AttackType == AttackType::SHOOT) {
+        auto stats = std::make_shared<RangedWeaponStats>();
+        ReadRecord(fields, node, "Stats", *stats, std::bind_front(&ContentReader::ReadRangedWeaponStats, this));
+        card.Stats = stats;
+    } else {
+        auto stats = std::make_shared<MeleeWeaponStats>();
+        ReadRecord(fields, node, "Stats", *stats, std::bind_front(&ContentReader::ReadMeleeWeaponStats, this));
+        card.Stats = stats;
+    }
 }
 
 void ContentReader::ReadCharacterCard(Fields& fields, const Json& node, CharacterCard& card) {
@@ -478,4 +540,356 @@ void ContentReader::ReadLevelUpCard(Fields& fields, const Json& node, LevelUpCar
 void ContentReader::ReadLevelProbability(Fields& fields, const Json& node, LevelProbability& probability) {
     fields.Read(node, "Level", probability.Level);
     fields.Read(node, "Probability", probability.Probability);
+}
+
+void ContentReader::ReadEffects(Fields& fields, const Json& node, GameData& data) {
+    fields.ForEachElement(node, "AllEffects", [&](Fields& element, const Json& value) {
+        if (!element.ExpectObject(value)) return;
+        std::shared_ptr<Effect> effect = ReadEffect(element, value);
+        element.ReportUnknownKeys(value);
+        if (!effect) return;
+        if (effect->Id.empty()) {
+            element.ReportHere("an effect needs an \"Id\"");
+            return;
+        }
+        if (!m_effects.emplace(effect->Id, effect).second) {
+            element.Report("Id", fmt::format("\"{}\" is given to another effect already", effect->Id));
+            return;
+        }
+        data.AllEffects.push_back(effect);
+        switch (effect->EffectOwnerType) {
+            case EffectOwnerType::CHARACTER:
+                data.CharacterEffects.push_back(effect);
+                break;
+            case EffectOwnerType::WEAPON:
+                data.WeaponEffects.push_back(effect);
+                break;
+            case EffectOwnerType::PROP:
+                data.PropEffects.push_back(effect);
+                break;
+            case EffectOwnerType::NONE:
+                break;
+        }
+    });
+}
+
+void ContentReader::ReadEffectReferences(Fields& fields, const Json& node, std::string_view key,
+                                         std::vector<std::shared_ptr<Effect>>& destination) {
+    std::vector<std::string> ids;
+    if (!fields.Read(node, key, ids)) return;
+    destination.clear();
+    Fields list = fields.Child(key);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        auto effect = m_effects.find(ids[i]);
+        if (effect == m_effects.end()) {
+            list.Element(i).ReportHere(fmt::format("no effect of AllEffects has the id \"{}\"", ids[i]));
+        } else {
+            destination.push_back(effect->second);
+        }
+    }
+}
+
+void ContentReader::ReadEffectBase(Fields& fields, const Json& node, Effect& effect) {
+    fields.Read(node, "Id", effect.Id);
+    fields.Read(node, "OwnerNumber", effect.OwnerNumber);
+    ReadEnum(fields, node, "EffectOwnerType", effect.EffectOwnerType);
+    fields.Read(node, "Key", effect.Key);
+    fields.Read(node, "TextKey", effect.TextKey);
+    fields.Read(node, "value", effect.value);
+    fields.Read(node, "CustomKey", effect.CustomKey);
+    ReadEnum(fields, node, "Storage", effect.Storage);
+    ReadEnum(fields, node, "EffectSign", effect.EffectSign);
+    fields.Read(node, "Remarks", effect.Remarks);
+    ReadRecords(fields, node, "CustomArgs", effect.CustomArgs, [](Fields& f, const Json& n, Effect::CustomArg& arg) {
+        f.Read(n, "Index", arg.Index);
+        ReadEnum(f, n, "Sign", arg.Sign);
+        ReadEnum(f, n, "Value", arg.Value);
+        ReadEnum(f, n, "Format", arg.Format);
+    });
+}
+
+std::shared_ptr<RangedWeaponStats> ContentReader::ReadRangedStatsRecord(Fields& fields, const Json& node,
+                                                                        std::string_view key) {
+    auto stats = std::make_shared<RangedWeaponStats>();
+    ReadRecord(fields, node, key, *stats, std::bind_front(&ContentReader::ReadRangedWeaponStats, this));
+    return stats;
+}
+
+std::shared_ptr<Effect> ContentReader::ReadEffect(Fields& f, const Json& n) {
+    std::string kind;
+    if (!f.Read(n, "Kind", kind)) {
+        f.ReportHere("an effect needs a \"Kind\" naming its class");
+        return nullptr;
+    }
+    auto readStat = [&](StatEffect& e) { f.Read(n, "EffectKey", e.EffectKey); };
+    auto readExploding = [&](ExplodingEffect& e) {
+        f.Read(n, "Chance", e.Chance);
+        f.Read(n, "Scale", e.Scale);
+        f.Read(n, "BaseSmokeAmount", e.BaseSmokeAmount);
+        f.Read(n, "SoundDBMod", e.SoundDBMod);
+    };
+    auto readBurning = [&](BurningData& burning) {
+        ReadRecord(f, n, "BurningData", burning, std::bind_front(&ContentReader::ReadBurningData, this));
+    };
+    auto readStructure = [&](const std::shared_ptr<StructureEffect>& e) {
+        f.Read(n, "SpawnCooldown", e->SpawnCooldown);
+        f.Read(n, "Template", e->Template);
+        e->Stats = ReadRangedStatsRecord(f, n, "Stats");
+        f.Read(n, "SpawnAroundPlayer", e->SpawnAroundPlayer);
+        f.Read(n, "CanBeGrouped", e->CanBeGrouped);
+        // Structure effects may name effects listed after them.
+        std::vector<std::string> ids;
+        if (f.Read(n, "Effects", ids)) {
+            Fields list = f.Child("Effects");
+            m_pendingReferences.push_back([this, e, ids, list] {
+                for (size_t i = 0; i < ids.size(); ++i) {
+                    auto found = m_effects.find(ids[i]);
+                    if (found == m_effects.end()) {
+                        list.Element(i).ReportHere(fmt::format("no effect of AllEffects has the id \"{}\"", ids[i]));
+                    } else {
+                        e->Effects.push_back(found->second);
+                    }
+                }
+            });
+        }
+    };
+
+    std::shared_ptr<Effect> effect;
+    if (kind == "Effect") {
+        effect = std::make_shared<Effect>();
+    } else if (kind == "StatEffect") {
+        auto e = std::make_shared<StatEffect>();
+        readStat(*e);
+        effect = e;
+    } else if (kind == "StatWithMaxEffect") {
+        auto e = std::make_shared<StatWithMaxEffect>();
+        readStat(*e);
+        f.Read(n, "MaxValue", e->MaxValue);
+        effect = e;
+    } else if (kind == "StatGainsModificationEffect") {
+        auto e = std::make_shared<StatGainsModificationEffect>();
+        f.Read(n, "StatDisplayed", e->StatDisplayed);
+        f.Read(n, "StatsModified", e->StatsModified);
+        effect = e;
+    } else if (kind == "ConvertStatEffect") {
+        auto e = std::make_shared<ConvertStatEffect>();
+        f.Read(n, "EffectKey", e->EffectKey);
+        f.Read(n, "PctConverted", e->PctConverted);
+        f.Read(n, "ToStat", e->ToStat);
+        f.Read(n, "ToValue", e->ToValue);
+        effect = e;
+    } else if (kind == "ChanceStatDamageEffect") {
+        auto e = std::make_shared<ChanceStatDamageEffect>();
+        f.Read(n, "Chance", e->Chance);
+        effect = e;
+    } else if (kind == "ClassBonusEffect") {
+        auto e = std::make_shared<ClassBonusEffect>();
+        ReadEnum(f, n, "CardType", e->CardType);
+        f.Read(n, "StatDisplayedName", e->StatDisplayedName);
+        f.Read(n, "StatName", e->StatName);
+        effect = e;
+    } else if (kind == "GainStatEveryKilledEnemiesEffect") {
+        auto e = std::make_shared<GainStatEveryKilledEnemiesEffect>();
+        f.Read(n, "Stat", e->Stat);
+        f.Read(n, "StatNumber", e->StatNumber);
+        effect = e;
+    } else if (kind == "GainStatForEveryStatEffect") {
+        auto e = std::make_shared<GainStatForEveryStatEffect>();
+        f.Read(n, "NumberStatScaled", e->NumberStatScaled);
+        f.Read(n, "StatScaled", e->StatScaled);
+        effect = e;
+    } else if (kind == "HpCapEffect") {
+        auto e = std::make_shared<HpCapEffect>();
+        f.Read(n, "SetCapToCurrentMaxHp", e->SetCapToCurrentMaxHp);
+        effect = e;
+    } else if (kind == "HealingEffect") {
+        effect = std::make_shared<HealingEffect>();
+    } else if (kind == "PacifistEffect") {
+        effect = std::make_shared<PacifistEffect>();
+    } else if (kind == "ReplaceEffect") {
+        effect = std::make_shared<ReplaceEffect>();
+    } else if (kind == "TierEffect") {
+        effect = std::make_shared<TierEffect>();
+    } else if (kind == "MixEffect") {
+        effect = std::make_shared<MixEffect>();
+    } else if (kind == "StartingItemEffect") {
+        auto e = std::make_shared<StartingItemEffect>();
+        ReadEnum(f, n, "ItemType", e->ItemType);
+        f.Read(n, "ItemNumber", e->ItemNumber);
+        int item = 0;
+        if (f.Read(n, "Item", item)) {
+            Fields field = f;
+            m_pendingReferences.push_back([this, e, item, field] {
+                auto card = m_cards.find(item);
+                if (card == m_cards.end()) {
+                    field.Report("Item", fmt::format("no card has card number {}", item));
+                } else {
+                    e->Item = card->second;
+                }
+            });
+        }
+        effect = e;
+    } else if (kind == "DealDamageWhenDeathEffect") {
+        auto e = std::make_shared<DealDamageWhenDeathEffect>();
+        f.Read(n, "Chance", e->Chance);
+        f.Read(n, "Stat", e->Stat);
+        effect = e;
+    } else if (kind == "DealDamageWhenPickupGoldEffect") {
+        auto e = std::make_shared<DealDamageWhenPickupGoldEffect>();
+        f.Read(n, "Chance", e->Chance);
+        f.Read(n, "Stat", e->Stat);
+        effect = e;
+    } else if (kind == "NullEffect") {
+        effect = std::make_shared<NullEffect>();
+    } else if (kind == "ProjectileEffect" || kind == "AlienEyesEffect") {
+        auto e =
+            kind == "ProjectileEffect" ? std::make_shared<ProjectileEffect>() : std::make_shared<AlienEyesEffect>();
+        e->WeaponStats = ReadRangedStatsRecord(f, n, "WeaponStats");
+        f.Read(n, "AutoTargetEnemy", e->AutoTargetEnemy);
+        effect = e;
+    } else if (kind == "ProjectilesOnHitEffect") {
+        auto e = std::make_shared<ProjectilesOnHitEffect>();
+        e->weaponStats = ReadRangedStatsRecord(f, n, "weaponStats");
+        f.Read(n, "AutoTargetEnemy", e->AutoTargetEnemy);
+        effect = e;
+    } else if (kind == "ExplodingEffect") {
+        auto e = std::make_shared<ExplodingEffect>();
+        readExploding(*e);
+        effect = e;
+    } else if (kind == "ItemExplodingEffect") {
+        auto e = std::make_shared<ItemExplodingEffect>();
+        readExploding(*e);
+        e->WeaponStats = std::make_shared<WeaponStats>();
+        ReadRecord(f, n, "WeaponStats", *e->WeaponStats, std::bind_front(&ContentReader::ReadWeaponStats, this));
+        effect = e;
+    } else if (kind == "WeaponStackEffect") {
+        auto e = std::make_shared<WeaponStackEffect>();
+        f.Read(n, "WeaponStackedName", e->WeaponStackedName);
+        f.Read(n, "WeaponStackedID", e->WeaponStackedID);
+        f.Read(n, "StatDisplayedName", e->StatDisplayedName);
+        f.Read(n, "StatName", e->StatName);
+        effect = e;
+    } else if (kind == "RemoveSpeedEffect") {
+        auto e = std::make_shared<RemoveSpeedEffect>();
+        f.Read(n, "MaxRemoved", e->MaxRemoved);
+        effect = e;
+    } else if (kind == "BurnChanceEffect") {
+        auto e = std::make_shared<BurnChanceEffect>();
+        readBurning(e->BurningData);
+        effect = e;
+    } else if (kind == "BurningEffect") {
+        auto e = std::make_shared<BurningEffect>();
+        readBurning(e->BurningData);
+        effect = e;
+    } else if (kind == "SlowInZoneEffect") {
+        effect = std::make_shared<SlowInZoneEffect>();
+    } else if (kind == "StructureEffect") {
+        auto e = std::make_shared<StructureEffect>();
+        readStructure(e);
+        effect = e;
+    } else if (kind == "TurretEffect") {
+        auto e = std::make_shared<TurretEffect>();
+        readStructure(e);
+        f.Read(n, "ShootingAnimationSpeed", e->ShootingAnimationSpeed);
+        f.Read(n, "IsBurning", e->IsBurning);
+        f.Read(n, "IsSpawning", e->IsSpawning);
+        effect = e;
+    } else if (kind == "WeaponBonusEffect") {
+        effect = std::make_shared<WeaponBonusEffect>();
+    } else {
+        f.Report("Kind", fmt::format("\"{}\" names no effect kind", kind));
+        return nullptr;
+    }
+    ReadEffectBase(f, n, *effect);
+    return effect;
+}
+
+void ContentReader::ReadBurningData(Fields& fields, const Json& node, BurningData& burning) {
+    fields.Read(node, "Chance", burning.Chance);
+    fields.Read(node, "Damage", burning.Damage);
+    fields.Read(node, "Duration", burning.Duration);
+    fields.Read(node, "Spread", burning.Spread);
+    ReadEnum(fields, node, "BurningType", burning.BurningType);
+}
+
+void ContentReader::ReadWeaponStats(Fields& f, const Json& n, WeaponStats& stats) {
+    f.Read(n, "coolDown", stats.coolDown);
+    f.Read(n, "damage", stats.damage);
+    f.Read(n, "accuracy", stats.accuracy);
+    f.Read(n, "critChance", stats.critChance);
+    f.Read(n, "critDamage", stats.critDamage);
+    f.Read(n, "minRange", stats.minRange);
+    f.Read(n, "maxRange", stats.maxRange);
+    f.Read(n, "knockback", stats.knockback);
+    f.Read(n, "effectScale", stats.effectScale);
+    f.Read(n, "lifeSteal", stats.lifeSteal);
+    f.Read(n, "Remarks", stats.Remarks);
+    ReadRecords(f, n, "ScalingStats", stats.ScalingStats, [](Fields& sf, const Json& sn, ScalingStat& scaling) {
+        sf.Read(sn, "StatName", scaling.StatName);
+        sf.Read(sn, "StatScale", scaling.StatScale);
+    });
+    f.Read(n, "ShootingSounds", stats.ShootingSounds);
+    f.Read(n, "IsHealing", stats.IsHealing);
+    f.Read(n, "CustomOnCooldownSprite", stats.CustomOnCooldownSprite);
+    f.Read(n, "Recoil", stats.Recoil);
+    f.Read(n, "RecoilDuration", stats.RecoilDuration);
+    f.Read(n, "AdditionalCooldownEveryXShots", stats.AdditionalCooldownEveryXShots);
+    f.Read(n, "AdditionalCooldownMultiplier", stats.AdditionalCooldownMultiplier);
+}
+
+void ContentReader::ReadRangedWeaponStats(Fields& f, const Json& n, RangedWeaponStats& stats) {
+    ReadWeaponStats(f, n, stats);
+    f.Read(n, "NbProjectiles", stats.NbProjectiles);
+    f.Read(n, "ProjectileSpread", stats.ProjectileSpread);
+    f.Read(n, "Piercing", stats.Piercing);
+    f.Read(n, "PiercingDmgReduction", stats.PiercingDmgReduction);
+    f.Read(n, "Bounce", stats.Bounce);
+    f.Read(n, "BounceDmgReduction", stats.BounceDmgReduction);
+    f.Read(n, "ProjectileSpeed", stats.ProjectileSpeed);
+    f.Read(n, "InCreaseProjectileSpeedWithRange", stats.InCreaseProjectileSpeedWithRange);
+    f.Read(n, "ProjectileTemplatePath", stats.ProjectileTemplatePath);
+    f.Read(n, "ProjectileScene", stats.ProjectileScene);
+}
+
+void ContentReader::ReadMeleeWeaponStats(Fields& f, const Json& n, MeleeWeaponStats& stats) {
+    ReadWeaponStats(f, n, stats);
+    f.Read(n, "DealDmgOnReturen", stats.DealDmgOnReturen);
+    f.Read(n, "AlternateAttackType", stats.AlternateAttackType);
+}
+
+std::unique_ptr<ItemService> ContentReader::ReadItemService(std::string_view text, const std::string& path,
+                                                            const GameData& data) {
+    std::optional<Json> document = ParseObject(text, path);
+    if (!document) return nullptr;
+    m_effects.clear();
+    for (const std::shared_ptr<Effect>& effect : data.AllEffects)
+        m_effects.emplace(effect->Id, effect);
+    auto service = std::make_unique<ItemService>();
+    Fields fields("ItemService");
+    std::vector<std::string> elites;
+    if (fields.Read(*document, "Elites", elites)) {
+        Fields list = fields.Child("Elites");
+        for (size_t i = 0; i < elites.size(); ++i) {
+            std::shared_ptr<MonsterSettings> monster = data.FindMonster(elites[i]);
+            if (!monster) {
+                list.Element(i).ReportHere(fmt::format("names no monster of AllMonsters: \"{}\"", elites[i]));
+            } else {
+                service->Elites.push_back(monster);
+            }
+        }
+    }
+    fields.Read(*document, "PickTemplate", service->PickTemplate);
+    ReadRecords(fields, *document, "Sets", service->Sets, [this](Fields& f, const Json& n, SuitCardEffect& set) {
+        ReadEnum(f, n, "WeaponClass", set.WeaponClass);
+        f.Read(n, "Remarks", set.Remarks);
+        ReadRecords(f, n, "SetBonuses", set.SetBonuses, [this](Fields& tf, const Json& tn, SetEffects& tier) {
+            ReadEffectReferences(tf, tn, "Effects", tier.Effects);
+        });
+    });
+    fields.Read(*document, "StatMaxHpSprite", service->StatMaxHpSprite);
+    fields.Read(*document, "BoxSprite", service->BoxSprite);
+    fields.Read(*document, "LegendaryBoxSprite", service->LegendaryBoxSprite);
+    fields.ReportUnknownKeys(*document);
+    Collect(fields);
+    return service;
 }

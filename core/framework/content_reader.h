@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,12 @@
 #include "engine/io/json_fields.h"
 
 class CardBase;
+class Effect;
+class ItemService;
+class MeleeWeaponStats;
+class RangedWeaponStats;
+class WeaponStats;
+struct BurningData;
 class CharacterCard;
 class DifficultyCard;
 class GameData;
@@ -38,6 +45,11 @@ struct WaveUnitData;
 /// `EndlessEnemy` give a monster's `Name`; a character's `FirstWeapons` and a weapon's `HigherLevelCard` give
 /// weapon card numbers; a card's "Effects" lists effect ids.
 ///
+/// Effects are records of their own under "AllEffects", each with an "Id" and a "Kind" naming its class
+/// ("StatEffect", "TurretEffect", …): the kind decides which further fields it has. Cards, set bonuses and
+/// structures list effect ids; a starting-item effect names its card by number ("Item"). A weapon's "Stats" is a
+/// nested record, ranged for SHOOT weapons and melee otherwise; scaling stats are {"StatName", "StatScale"}.
+///
 /// The GameData document may name further documents under "Include" (resources paths, e.g. "content/waves"):
 /// their keys are read as if they stood in the main document, so each section can live in its own file. A key
 /// given twice is an error; included documents do not include further ones.
@@ -56,6 +68,9 @@ public:
     std::unique_ptr<GameData> ReadGameData(std::string_view text, const std::string& path);
     /// ProgressData from `text`; null under the same rule.
     std::unique_ptr<ProgressData> ReadProgressData(std::string_view text, const std::string& path);
+    /// The item service from `text`, its elites and set effects resolved against `data`; null under the same
+    /// rule.
+    std::unique_ptr<ItemService> ReadItemService(std::string_view text, const std::string& path, const GameData& data);
     /// A tier-chance table from `text`; null under the same rule.
     std::unique_ptr<ProbabilityData> ReadProbabilityData(std::string_view text, const std::string& path);
 
@@ -88,9 +103,23 @@ private:
     void ReadDifficultyCard(Fields& fields, const Json& node, DifficultyCard& card);
     void ReadLevelUpCard(Fields& fields, const Json& node, LevelUpCard& card);
     void ReadLevelProbability(Fields& fields, const Json& node, LevelProbability& probability);
+    void ReadEffects(Fields& fields, const Json& node, GameData& data);
+    std::shared_ptr<Effect> ReadEffect(Fields& fields, const Json& node);
+    void ReadEffectBase(Fields& fields, const Json& node, Effect& effect);
+    void ReadEffectReferences(Fields& fields, const Json& node, std::string_view key,
+                              std::vector<std::shared_ptr<Effect>>& destination);
+    void ReadWeaponStats(Fields& fields, const Json& node, WeaponStats& stats);
+    void ReadRangedWeaponStats(Fields& fields, const Json& node, RangedWeaponStats& stats);
+    void ReadMeleeWeaponStats(Fields& fields, const Json& node, MeleeWeaponStats& stats);
+    void ReadBurningData(Fields& fields, const Json& node, BurningData& burning);
+    std::shared_ptr<RangedWeaponStats> ReadRangedStatsRecord(Fields& fields, const Json& node, std::string_view key);
 
     std::vector<engine::JsonIssue> m_issues;
     // Lookups of the GameData being read, for the references between its records.
     std::map<std::string, std::shared_ptr<MonsterSettings>, std::less<>> m_monsters;
     std::map<int, std::shared_ptr<WeaponCard>> m_weapons;
+    std::map<std::string, std::shared_ptr<Effect>, std::less<>> m_effects;
+    std::map<int, std::shared_ptr<CardBase>> m_cards;
+    /// References made before their targets were read: resolved once every record is known.
+    std::vector<std::function<void()>> m_pendingReferences;
 };

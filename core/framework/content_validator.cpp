@@ -8,7 +8,10 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "combat/items/item_service.h"
+#include "core/framework/card_content_validator.h"
 #include "core/framework/content_reader.h"
 #include "core/framework/game_data.h"
 #include "core/framework/progress_data.h"
@@ -423,6 +426,7 @@ std::vector<ContentValidator::Problem> ContentValidator::Validate(const GameData
     }
     CheckCards(out, data);
     CheckLiveMode(out, data);
+    CardContentValidator::CheckCardContent(out, data);
     return out;
 }
 
@@ -455,8 +459,53 @@ std::vector<ContentValidator::Problem> ContentValidator::ValidateProgressDataAss
     return WithoutReported(data ? Validate(*data) : Problems{}, reader.Issues());
 }
 
+std::vector<ContentValidator::Problem> ContentValidator::ValidateItemServiceAsset(std::string_view path,
+                                                                                  const GameData& data) const {
+    Problems out;
+    std::optional<std::string> text = LoadDocument(path, out);
+    if (!text) return out;
+    ContentReader reader;
+    std::unique_ptr<ItemService> service = reader.ReadItemService(*text, std::string(path), data);
+    Problems checks;
+    if (service) CardContentValidator::CheckItemService(checks, *service, data);
+    return WithoutReported(std::move(checks), reader.Issues());
+}
+
+std::vector<ContentValidator::Problem> ContentValidator::ValidateTerms(const GameData& data) const {
+    Problems out;
+    std::map<std::string, CardContentValidator::Terms> languages;
+    for (const char* code : LANGUAGES) {
+        std::string path = fmt::format("i18n/{}", code);
+        std::optional<std::string> text = LoadDocument(path, out);
+        if (!text) continue;
+        nlohmann::json terms = nlohmann::json::parse(*text, nullptr, false);
+        if (!terms.is_object()) {
+            Add(out, path, "not a JSON object of terms");
+            continue;
+        }
+        CardContentValidator::Terms& table = languages[code];
+        for (auto it = terms.begin(); it != terms.end(); ++it) {
+            if (it->is_string()) table.emplace(it.key(), it->get<std::string>());
+        }
+    }
+    CardContentValidator::CheckTerms(out, data, languages);
+    return out;
+}
+
 std::vector<ContentValidator::Problem> ContentValidator::ValidateResources() const {
     Problems all = ValidateGameDataAsset(GameData::Path());
+    if (std::optional<std::string> text = engine::Resources::LoadText(GameData::Path())) {
+        ContentReader reader;
+        std::unique_ptr<GameData> data = reader.ReadGameData(*text, GameData::Path());
+        // Sets and texts belong to cards: a content without cards (a fixture) has neither to check.
+        bool hasCards = data && !(data->AllWeapon.empty() && data->AllProp.empty() && data->AllCharacter.empty());
+        if (hasCards) {
+            Problems service = ValidateItemServiceAsset(ItemService::Path(), *data);
+            Problems terms = ValidateTerms(*data);
+            all.insert(all.end(), std::make_move_iterator(service.begin()), std::make_move_iterator(service.end()));
+            all.insert(all.end(), std::make_move_iterator(terms.begin()), std::make_move_iterator(terms.end()));
+        }
+    }
     Problems progress = ValidateProgressDataAsset(ProgressData::Path());
     all.insert(all.end(), std::make_move_iterator(progress.begin()), std::make_move_iterator(progress.end()));
     return all;

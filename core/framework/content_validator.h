@@ -25,6 +25,8 @@ public:
     /// Tiers of weapons, items and upgrades run from 1 to this. Text and mask colours are looked up by tier but
     /// bounded by the length of `LevelColors`, so that array needs one entry more than the highest tier.
     static constexpr int MAX_TIER = 4;
+    /// The shipped languages, whose term files must hold every term the content shows.
+    static constexpr const char* LANGUAGES[] = {"zh-CN", "en"};
 
     /// The problems of loaded records; empty when they hold.
     std::vector<Problem> Validate(const GameData& data) const;
@@ -35,6 +37,11 @@ public:
     /// while reading.
     std::vector<Problem> ValidateGameDataAsset(std::string_view path) const;
     std::vector<Problem> ValidateProgressDataAsset(std::string_view path) const;
-    /// Both content assets at the paths the game loads them from.
+    /// The item service document at `path`, its references resolved against `data`: elites and one set of five
+    /// tiers per weapon class the weapons carry.
+    std::vector<Problem> ValidateItemServiceAsset(std::string_view path, const GameData& data) const;
+    /// Every term the cards, effects and weapon texts of `data` show, in each shipped language.
+    std::vector<Problem> ValidateTerms(const GameData& data) const;
+    /// The content assets at the paths the game loads them from; with cards, also the item service and the terms.
     std::vector<Problem> ValidateResources() const;
 };

@@ -146,3 +146,23 @@ std::shared_ptr<MonsterSettings> GameData::FindMonster(std::string_view name) co
     auto it = std::ranges::find_if(AllMonsters, [&](const auto& monster) { return monster && monster->Name == name; });
     return it == AllMonsters.end() ? nullptr : *it;
 }
+
+std::shared_ptr<Effect> GameData::FindEffect(std::string_view id) const {
+    auto it = std::ranges::find_if(AllEffects, [&](const auto& effect) { return effect && effect->Id == id; });
+    return it == AllEffects.end() ? nullptr : *it;
+}
+
+std::shared_ptr<CardBase> GameData::FindCard(int number) const {
+    std::shared_ptr<CardBase> found;
+    auto search = [&](const auto& cards) {
+        if (found) return;
+        auto it = std::ranges::find_if(cards, [&](const auto& card) { return card && card->CardNumber == number; });
+        if (it != cards.end()) found = *it;
+    };
+    search(AllWeapon);
+    search(AllCharacter);
+    search(AllProp);
+    search(AllDifficulty);
+    search(AllLevelUpCards);
+    return found;
+}

@@ -13,6 +13,7 @@
 #include "combat/cards/level_up_card.h"
 #include "combat/cards/prop_card.h"
 #include "combat/cards/weapon_card.h"
+#include "combat/effects/effect.h"
 #include "core/framework/appearance_data.h"
 #include "core/framework/game_difficulty_settings.h"
 #include "core/framework/monster_settings.h"
@@ -62,6 +63,10 @@ public:
     std::vector<WaveGroupData> BuildEndlessWaveGroups(int level, int duration) const;
     /// Forgets the cached assets of the items, the weapons and the monsters (when the run's cache scenes go).
     void ReleaseCachedAssets();
+    /// The effect whose `Id` is `id`, or null.
+    std::shared_ptr<Effect> FindEffect(std::string_view id) const;
+    /// The card of any kind whose `CardNumber` is `number`, or null.
+    std::shared_ptr<CardBase> FindCard(int number) const;
     /// The monster whose `Name` is `name`, or null.
     std::shared_ptr<MonsterSettings> FindMonster(std::string_view name) const;
 
@@ -81,6 +86,12 @@ public:
     std::shared_ptr<UnitStats> AIPlayerStats = std::make_shared<UnitStats>();
     /// Resources path of the burning particles template.
     std::string BurningParticles;
+    /// The effects by owner type (authoring lists; the run does not read them).
+    std::vector<std::shared_ptr<Effect>> CharacterEffects;
+    std::vector<std::shared_ptr<Effect>> WeaponEffects;
+    std::vector<std::shared_ptr<Effect>> PropEffects;
+    /// Every effect record of the content, in document order; cards, sets and structures share them.
+    std::vector<std::shared_ptr<Effect>> AllEffects;
     std::vector<std::shared_ptr<CharacterCard>> AllCharacter;
     std::vector<std::shared_ptr<WeaponCard>> AllWeapon;
     std::vector<std::shared_ptr<PropCard>> AllProp;

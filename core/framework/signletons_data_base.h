@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -29,6 +30,8 @@ public:
 
     /// Forgets the kept asset (tests and tools that swap the content).
     static void ResetInstance() { m_instance.reset(); }
+    /// Replaces the kept asset by `instance` (tests that build their content in code).
+    static void SetInstance(std::unique_ptr<T> instance) { m_instance = std::move(instance); }
 
 private:
     static inline std::unique_ptr<T> m_instance;

@@ -75,6 +75,7 @@ TEST_F(ContentReaderTest, ReadsRecordsWithTheirDefaultsAndResolvesReferencesToTh
       "AllWaveData": [{"WaveNumber": "1", "GroupsData": [
         {"spawn_timing": 4, "wave_units_data": [{"UnitData": "Chaser", "max_number": 3}]}]}],
       "EndlessEnemy": ["Chaser"],
+      "AllEffects": [{"Id": "knife_bleed", "Kind": "BurningEffect", "BurningData": {"Chance": 0.5, "Damage": 2}}],
       "AllWeapon": [
         {"CardNumber": 201, "ItemName": "Knife", "HigherLevelCard": 202, "AttackType": "THRUST",
          "CardTypes": ["Blade", "Primitive"], "Effects": ["knife_bleed"]},
@@ -115,7 +116,8 @@ TEST_F(ContentReaderTest, ReadsRecordsWithTheirDefaultsAndResolvesReferencesToTh
     EXPECT_EQ(knife.AttackType, AttackType::THRUST);
     EXPECT_EQ(knife.WeaponLevel, 1);
     EXPECT_THAT(knife.CardTypes, ElementsAre(CardType::Blade, CardType::Primitive));
-    EXPECT_THAT(knife.EffectIds, ElementsAre("knife_bleed"));
+    ASSERT_EQ(knife.Effects.size(), 1u);
+    EXPECT_EQ(knife.Effects[0], data->FindEffect("knife_bleed")) << "the shared effect record";
     EXPECT_TRUE(data->AllWeapon[1]->HigherLevelCard.expired());
     const CharacterCard& hero = *data->AllCharacter.at(0);
     EXPECT_THAT(hero.FirstWeapons, ElementsAre(data->AllWeapon[1]));

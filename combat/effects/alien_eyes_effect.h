@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/projectile_effect.h"
+
+/// Projectiles the players fire around themselves every `ALIEN_EYES_CD` seconds.
+class AlienEyesEffect : public ProjectileEffect {
+public:
+    static constexpr int ALIEN_EYES_CD = 3;
+
+    std::string GetEffectTypeId() const override { return "projectile"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/burning_data.h"
+#include "combat/effects/null_effect.h"
+
+/// A weapon's or structure's own burning.
+class BurningEffect : public NullEffect {
+public:
+    std::string GetEffectTypeId() const override { return "weapon_burning"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    ::BurningData BurningData;
+};

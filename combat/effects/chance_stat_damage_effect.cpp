@@ -1,0 +1,18 @@
+#include "combat/effects/chance_stat_damage_effect.h"
+
+#include <fmt/format.h>
+
+#include "core/run/player_run_data.h"
+
+void ChanceStatDamageEffect::ApplyEffect(PlayerRunData& runData) {
+    AddToList(runData, CustomKey);
+}
+
+void ChanceStatDamageEffect::UnapplyEffect(PlayerRunData& runData) {
+    RemoveFromList(runData, CustomKey);
+}
+
+std::vector<std::string> ChanceStatDamageEffect::GetTextArgs(PlayerRunData& runData) {
+    if (Key.empty()) return {fmt::format("{}", Chance), fmt::format("{}", value), ""};
+    return {fmt::format("{}", Chance), fmt::format("{}", ScaledDamage(runData, Key, value)), ScalingIcon(Key, value)};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// Fires with `Chance` percent when the player heals or dodges (list under `CustomKey`): damage entries deal `value` %
+/// of `Key`, heal entries heal `value`.
+class ChanceStatDamageEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "chance_stat_damage"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    int Chance = 3;
+};

@@ -1,0 +1,21 @@
+#include "combat/effects/convert_stat_effect.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "combat/text/game_ui_text.h"
+#include "core/run/player_run_data.h"
+
+void ConvertStatEffect::ApplyEffect(PlayerRunData& runData) {
+    AddToList(runData, EffectKey);
+}
+
+void ConvertStatEffect::UnapplyEffect(PlayerRunData& runData) {
+    RemoveFromList(runData, EffectKey);
+}
+
+std::vector<std::string> ConvertStatEffect::GetTextArgs(PlayerRunData& /*runData*/) {
+    return {GameUIText::Number(PctConverted), Key, ToStat, fmt::format("{}", std::abs(value)),
+            fmt::format("{}", std::abs(ToValue))};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// A conversion listed under `EffectKey`: at wave end or half wave `PctConverted` of `Key` turns into `ToStat`,
+/// `ToValue` per `value` units.
+class ConvertStatEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "convert_stat"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    std::string EffectKey;
+    float PctConverted = 0.0f;
+    std::string ToStat = "stat_max_hp";
+    int ToValue = 1;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// Enemies dying may deal luck-scaled damage around them: adds `Chance` and `value` to "dmg_when_death_from_luck".
+class DealDamageWhenDeathEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "deal_damage_when_death"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    int Chance = 3;
+    /// Only feeds the description.
+    std::string Stat;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// Picking up materials may deal luck-scaled damage: adds `Chance` and `value` to "dmg_when_pickup_gold_from_luck".
+class DealDamageWhenPickupGoldEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "deal_damage_when_pickup_gold"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    int Chance = 3;
+    /// Only feeds the description.
+    std::string Stat;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/null_effect.h"
+
+/// A weapon's hits explode with `Chance`.
+class ExplodingEffect : public NullEffect {
+public:
+    std::string GetEffectTypeId() const override { return "weapon_exploding"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    float Chance = 1.0f;
+    float Scale = 1.0f;
+    int BaseSmokeAmount = 40;
+    float SoundDBMod = 0.1f;
+};

@@ -1,0 +1,9 @@
+#include "combat/effects/gain_stat_every_killed_enemies_effect.h"
+
+#include <fmt/format.h>
+
+#include "core/run/player_run_data.h"
+
+std::vector<std::string> GainStatEveryKilledEnemiesEffect::GetTextArgs(PlayerRunData& /*runData*/) {
+    return {fmt::format("{}", StatNumber), Stat, fmt::format("{}", value)};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/null_effect.h"
+
+/// Read by the weapon carrying it: every `value` kills add `StatNumber` to `Stat`.
+class GainStatEveryKilledEnemiesEffect : public NullEffect {
+public:
+    std::string GetEffectTypeId() const override { return "weapon_gain_stat_every_killed_enemies"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    std::string Stat;
+    int StatNumber = 0;
+};

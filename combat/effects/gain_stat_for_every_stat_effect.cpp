@@ -1,0 +1,24 @@
+#include "combat/effects/gain_stat_for_every_stat_effect.h"
+
+#include <fmt/format.h>
+
+#include "core/run/linked_stat_bonus.h"
+#include "core/run/player_run_data.h"
+
+void GainStatForEveryStatEffect::ApplyEffect(PlayerRunData& runData) {
+    AddToList(runData, "stat_links");
+}
+
+void GainStatForEveryStatEffect::UnapplyEffect(PlayerRunData& runData) {
+    RemoveFromList(runData, "stat_links");
+}
+
+std::vector<std::string> GainStatForEveryStatEffect::GetTextArgs(PlayerRunData& runData) {
+    float base = LinkedStatBonus::LinkBase(runData, *this);
+    bool ownStat = StatScaled != "materials" && StatScaled != "structure" && StatScaled != "living_enemy";
+    if (ownStat && StatScaled == "stat_max_hp" && base <= 0.0f) base = 10.0f;
+    int bonus = NumberStatScaled == 0
+                    ? 0
+                    : static_cast<int>(base / static_cast<float>(NumberStatScaled) * static_cast<float>(value));
+    return {fmt::format("{}", value), Key, fmt::format("{}", NumberStatScaled), StatScaled, fmt::format("{}", bonus)};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// A stat link (list "stat_links"): `Key` gains `value` for every `NumberStatScaled` of `StatScaled`.
+class GainStatForEveryStatEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    int NumberStatScaled = 0;
+    std::string StatScaled;
+};

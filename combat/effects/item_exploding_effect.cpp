@@ -1,0 +1,25 @@
+#include "combat/effects/item_exploding_effect.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "combat/weapons/weapon_stat_calculator.h"
+#include "combat/weapons/weapon_stats.h"
+#include "core/run/player_run_data.h"
+
+void ItemExplodingEffect::ApplyEffect(PlayerRunData& runData) {
+    AddToList(runData, Key);
+}
+
+void ItemExplodingEffect::UnapplyEffect(PlayerRunData& runData) {
+    RemoveFromList(runData, Key);
+}
+
+std::vector<std::string> ItemExplodingEffect::GetTextArgs(PlayerRunData& runData) {
+    EffectList explosion{std::make_shared<ExplodingEffect>()};
+    auto stats = WeaponStatCalculator::ComputeWeaponStats(runData, WeaponStats.get(), 0, nullptr, &explosion, false);
+    return {
+        fmt::format("{}", static_cast<int>(std::floor(Chance * 100.0f))), fmt::format("{}", stats->damage),
+        WeaponStatCalculator::FormatScalingStats(WeaponStats ? WeaponStats->ScalingStats : std::vector<ScalingStat>{})};
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/effects/exploding_effect.h"
+
+class WeaponStats;
+
+/// An item explosion on hit, on death or on consumables (listed under `Key`), with its own weapon stats.
+class ItemExplodingEffect : public ExplodingEffect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "item_exploding"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    std::shared_ptr<::WeaponStats> WeaponStats;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// Describes a mix character: the name of the second character when `value` is not 0, else of the first.
+class MixEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "mix"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+class RangedWeaponStats;
+
+/// Projectiles fired by an item: listed under `Key` ("projectiles_on_death", "alien_eyes").
+class ProjectileEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "projectile"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    std::shared_ptr<RangedWeaponStats> WeaponStats;
+    bool AutoTargetEnemy = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/effects/null_effect.h"
+
+class RangedWeaponStats;
+
+/// A weapon's hits fire further projectiles.
+class ProjectilesOnHitEffect : public NullEffect {
+public:
+    std::string GetEffectTypeId() const override { return "weapon_projectiles_on_hit"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    std::shared_ptr<RangedWeaponStats> weaponStats;
+    bool AutoTargetEnemy = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// Hits slow enemies: "remove_speed" holds the total removed and one cap for every copy.
+class RemoveSpeedEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "remove_speed"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    int MaxRemoved = 20;
+};

@@ -1,0 +1,12 @@
+#include "combat/effects/replace_effect.h"
+
+#include "core/run/player_run_data.h"
+
+void ReplaceEffect::ApplyEffect(PlayerRunData& runData) {
+    BaseValue = runData.GetInt(Key);
+    runData.SetInt(Key, value);
+}
+
+void ReplaceEffect::UnapplyEffect(PlayerRunData& runData) {
+    runData.SetInt(Key, BaseValue);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/null_effect.h"
+
+/// Kept from the content; no code reads it beyond the base behaviour.
+class SlowInZoneEffect : public NullEffect {
+public:
+    std::string GetEffectTypeId() const override { return "weapon_slow_in_zone"; }
+};

@@ -1,0 +1,30 @@
+#include "combat/effects/starting_item_effect.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "combat/cards/card_base.h"
+#include "core/run/player_run_data.h"
+#include "engine/io/localizer.h"
+
+void StartingItemEffect::ApplyEffect(PlayerRunData& runData) {
+    auto list = runData.GetContainer<CardList>(Key);
+    if (!list) return;
+    for (int i = 0; i < value; ++i)
+        list->push_back(Item);
+}
+
+void StartingItemEffect::UnapplyEffect(PlayerRunData& runData) {
+    auto list = runData.GetContainer<CardList>(Key);
+    if (!list) return;
+    for (int i = 0; i < value; ++i) {
+        auto it = std::ranges::find(*list, Item);
+        if (it == list->end()) break;
+        list->erase(it);
+    }
+}
+
+std::vector<std::string> StartingItemEffect::GetTextArgs(PlayerRunData& /*runData*/) {
+    return {fmt::format("{}", value), Item ? engine::Localizer::Translate(Item->ItemName) : std::string()};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// A stat entry listed under `EffectKey`; the part owning that list adds its `Key` and `value` at its moment.
+class StatEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "stat"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    std::string EffectKey;
+};

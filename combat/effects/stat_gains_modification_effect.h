@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/effect.h"
+
+/// Changes the gain modifiers ("gain_" + stat) of `StatsModified` by `value` percent.
+class StatGainsModificationEffect : public Effect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "stat_gains_modifications"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    std::string StatDisplayed;
+    std::vector<std::string> StatsModified;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/stat_effect.h"
+
+/// A stat entry gained on consumable pickups up to `MaxValue` per wave; `CurValue` counts the wave's gains (shared by
+/// every participant).
+class StatWithMaxEffect : public StatEffect {
+public:
+    void ApplyEffect(PlayerRunData& runData) override;
+    void UnapplyEffect(PlayerRunData& runData) override;
+    std::string GetEffectTypeId() const override { return "stat_with_max"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    int MaxValue = 0;
+    /// Run-time counter, zeroed at every wave entry.
+    int CurValue = 0;
+};

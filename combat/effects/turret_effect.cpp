@@ -1,0 +1,47 @@
+#include "combat/effects/turret_effect.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "combat/effects/burning_effect.h"
+#include "combat/text/game_ui_text.h"
+#include "combat/weapons/ranged_weapon_stats.h"
+#include "combat/weapons/weapon_stat_calculator.h"
+#include "core/framework/game_utils.h"
+#include "core/run/player_run_data.h"
+#include "engine/core/log.h"
+
+namespace {
+
+float ReducedCooldown(const PlayerRunData& runData, float cooldown) {
+    auto reductions = runData.GetContainer<EffectList>("structures_cooldown_reduction");
+    if (!reductions || reductions->empty()) return cooldown;
+    return WeaponStatCalculator::ApplyCooldownReduction(runData, cooldown, *reductions);
+}
+
+}  // namespace
+
+std::vector<std::string> TurretEffect::GetTextArgs(PlayerRunData& runData) {
+    std::vector<ScalingStat> scaling = Stats ? Stats->ScalingStats : std::vector<ScalingStat>{};
+    std::string scalingText = WeaponStatCalculator::FormatScalingStats(scaling);
+    if (IsBurning) {
+        auto burning = Effects.empty() ? nullptr : std::dynamic_pointer_cast<BurningEffect>(Effects.front());
+        if (!burning) {
+            engine::Log::Warning("TurretEffect \"{}\": a burning turret needs a BurningEffect first", Id);
+            return {};
+        }
+        float damage = WeaponStatCalculator::GetScalingBonus(runData, scaling) + burning->BurningData.Damage;
+        int shown = std::max(1, GameUtils::ToInt(damage));
+        return {fmt::format("{}", shown), scalingText, fmt::format("{}", burning->BurningData.Duration)};
+    }
+    if (IsSpawning) {
+        float cooldown = ReducedCooldown(runData, static_cast<float>(Stats ? Stats->coolDown : 60));
+        return {fmt::format("{}", static_cast<int>(cooldown / 60.0f))};
+    }
+    float cooldown = ReducedCooldown(runData, static_cast<float>(SpawnCooldown));
+    auto stats = WeaponStatCalculator::ComputeRangedWeaponStats(runData, Stats.get(), 0, nullptr, &Effects, true);
+    return {fmt::format("{}", stats->damage), scalingText, GameUIText::Number(cooldown),
+            fmt::format("{}", stats->NbProjectiles), fmt::format("{}", stats->Bounce)};
+}

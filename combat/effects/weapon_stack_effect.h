@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/effects/null_effect.h"
+
+/// A weapon gains `value` of `StatName` for every further copy of `WeaponStackedID` held.
+class WeaponStackEffect : public NullEffect {
+public:
+    std::string GetEffectTypeId() const override { return "weapon_stack"; }
+    std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
+
+    std::string WeaponStackedName;
+    std::string WeaponStackedID;
+    std::string StatDisplayedName;
+    std::string StatName = "Damage";
+};

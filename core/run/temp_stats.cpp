@@ -1,0 +1,73 @@
+#include "core/run/temp_stats.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/framework/game_events.h"
+#include "core/run/player_run_data.h"
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 22> KEYS{
+    "stat_max_hp",
+    "stat_armor",
+    "stat_crit_chance",
+    "stat_luck",
+    "stat_attack_speed",
+    "stat_elemental_damage",
+    "stat_hp_regeneration",
+    "stat_lifesteal",
+    "stat_melee_damage",
+    "stat_percent_damage",
+    "stat_dodge",
+    "stat_engineering",
+    "stat_range",
+    "stat_ranged_damage",
+    "stat_speed",
+    "stat_harvesting",
+    "explosion_size",
+    "explosion_damage",
+    "xp_gain",
+    "enemy_health",
+    "enemy_damage",
+    "enemy_speed",
+};
+
+}  // namespace
+
+TempStats::TempStats(PlayerRunData& owner) : Owner(owner) {
+    for (std::string_view key : KEYS)
+        Counts.emplace(std::string(key), 0);
+}
+
+int TempStats::GetStat(std::string_view key) const {
+    auto it = Counts.find(key);
+    if (it == Counts.end()) return 0;
+    return static_cast<int>(static_cast<float>(it->second) * Owner.GetGainModifier(key));
+}
+
+void TempStats::Add(const std::string& key, int amount) {
+    auto it = Counts.find(key);
+    if (it == Counts.end()) {
+        engine::Log::Warning("TempStats: \"{}\" is no temporary stat; {} ignored", key, amount);
+        return;
+    }
+    it->second += amount;
+    GameEvents::RaiseTempStatChanged(Owner, key, amount);
+}
+
+void TempStats::Subtract(const std::string& key, int amount) {
+    auto it = Counts.find(key);
+    if (it == Counts.end()) {
+        engine::Log::Warning("TempStats: \"{}\" is no temporary stat; {} ignored", key, amount);
+        return;
+    }
+    it->second -= amount;
+    GameEvents::RaiseTempStatChanged(Owner, key, amount);
+}
+
+void TempStats::Clear() {
+    for (auto& [key, count] : Counts)
+        count = 0;
+}
