@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -19,8 +21,10 @@ namespace test {
 class TextRootTest : public ::testing::Test {
 protected:
     void UseTerms(const nlohmann::json& terms) {
+        // Test processes run side by side: the folder is this process's and this test's own.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         m_root = std::filesystem::temp_directory_path() /
-                 ("marrowvale_text_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                 ("marrowvale_text_" + std::to_string(getpid()) + "_" + test->test_suite_name() + "_" + test->name());
         std::filesystem::create_directories(m_root / "i18n");
         std::ofstream(m_root / "i18n" / "test.json") << terms.dump();
         engine::Resources::SetRoot(m_root.string());
@@ -33,7 +37,8 @@ protected:
         engine::Localizer::Reset();
         engine::Resources::SetRoot(m_previousRoot);
         engine::Resources::ReleaseAll();
-        if (!m_root.empty()) std::filesystem::remove_all(m_root);
+        std::error_code ignored;
+        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -19,8 +20,8 @@ class StartupE2ETest : public ::testing::Test {
 protected:
     StartupE2ETest()
         : prefs(std::filesystem::temp_directory_path() /
-                (std::string("marrowvale-e2e-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                 ".db")) {
+                (std::string("marrowvale-e2e-") + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db")) {
         Clean();
     }
     ~StartupE2ETest() override { Clean(); }

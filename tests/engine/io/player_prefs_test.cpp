@@ -1,6 +1,7 @@
 #include "engine/io/player_prefs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,7 +13,7 @@ class PreferenceStoreTest : public ::testing::Test {
 protected:
     PreferenceStoreTest()
         : path(std::filesystem::temp_directory_path() /
-               ("marrowvale-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("marrowvale-prefs-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db")) {
         std::filesystem::remove(path);
     }

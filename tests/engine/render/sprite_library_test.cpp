@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,7 @@ class SpriteLibraryTest : public ::testing::Test {
 protected:
     SpriteLibraryTest()
         : root(std::filesystem::temp_directory_path() /
-               ("marrowvale_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("marrowvale_sprites_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::create_directories(root / "shapes");
         engine::Resources::SetRoot(root.string());
