@@ -100,7 +100,8 @@ std::string WeaponStats::FormatDamageWithScaling(const WeaponStats& comparison, 
 }
 
 std::string WeaponStats::GetCritDamageText(const WeaponStats& comparison) const {
-    return "X" + Apply(PickCompareFormat(critDamage, comparison.critDamage), GameUIText::Number(critDamage));
+    return fmt::format("X{}",
+                       Apply(PickCompareFormat(critDamage, comparison.critDamage), GameUIText::Number(critDamage)));
 }
 
 std::string WeaponStats::GetCritChanceText(const WeaponStats& comparison) const {
