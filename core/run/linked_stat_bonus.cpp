@@ -9,22 +9,15 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 18> KEYS{
-    "stat_max_hp",          "stat_armor",
-    "stat_crit_chance",     "stat_luck",
-    "stat_attack_speed",    "stat_elemental_damage",
-    "stat_hp_regeneration", "stat_lifesteal",
-    "stat_melee_damage",    "stat_percent_damage",
-    "stat_dodge",           "stat_engineering",
-    "stat_range",           "stat_ranged_damage",
-    "stat_speed",           "stat_harvesting",
-    "explosion_size",       "explosion_damage",
-};
+// The primary stats and the two explosion stats.
+constexpr std::array<std::string_view, 2> EXTRA_KEYS{"explosion_size", "explosion_damage"};
 
 }  // namespace
 
 LinkedStatBonus::LinkedStatBonus(PlayerRunData& owner) : Owner(owner) {
-    for (std::string_view key : KEYS)
+    for (std::string_view key : PlayerRunData::PRIMARY_STATS)
+        Bonuses.emplace(std::string(key), 0);
+    for (std::string_view key : EXTRA_KEYS)
         Bonuses.emplace(std::string(key), 0);
 }
 

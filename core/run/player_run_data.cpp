@@ -48,17 +48,6 @@ constexpr std::array<std::pair<std::string_view, int>, 12> NONZERO_KEYS{{
     {"harvesting_growth", 5},
 }};
 
-constexpr std::string_view PRIMARY_STATS[] = {
-    "stat_max_hp",          "stat_armor",
-    "stat_crit_chance",     "stat_luck",
-    "stat_attack_speed",    "stat_elemental_damage",
-    "stat_hp_regeneration", "stat_lifesteal",
-    "stat_melee_damage",    "stat_percent_damage",
-    "stat_dodge",           "stat_engineering",
-    "stat_range",           "stat_ranged_damage",
-    "stat_speed",           "stat_harvesting",
-};
-
 constexpr std::string_view OTHER_INT_KEYS[] = {
     "gain_explosion_damage",
     "gain_piercing_damage",

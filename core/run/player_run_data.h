@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,18 @@ struct AppliedStatBonus {
 /// recreated, between runs. The cards and effects it lists are shared content.
 class PlayerRunData final {
 public:
+    /// The sixteen primary stats, in the order the stat pages, the temporary and the linked bonuses list them.
+    static constexpr std::array<std::string_view, 16> PRIMARY_STATS{
+        "stat_max_hp",          "stat_armor",
+        "stat_crit_chance",     "stat_luck",
+        "stat_attack_speed",    "stat_elemental_damage",
+        "stat_hp_regeneration", "stat_lifesteal",
+        "stat_melee_damage",    "stat_percent_damage",
+        "stat_dodge",           "stat_engineering",
+        "stat_range",           "stat_ranged_damage",
+        "stat_speed",           "stat_harvesting",
+    };
+
     // Class-wide values of the running match.
     static inline int RegularWaveCount = 20;
     /// 0-based index of the current wave.

@@ -9,35 +9,16 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 22> KEYS{
-    "stat_max_hp",
-    "stat_armor",
-    "stat_crit_chance",
-    "stat_luck",
-    "stat_attack_speed",
-    "stat_elemental_damage",
-    "stat_hp_regeneration",
-    "stat_lifesteal",
-    "stat_melee_damage",
-    "stat_percent_damage",
-    "stat_dodge",
-    "stat_engineering",
-    "stat_range",
-    "stat_ranged_damage",
-    "stat_speed",
-    "stat_harvesting",
-    "explosion_size",
-    "explosion_damage",
-    "xp_gain",
-    "enemy_health",
-    "enemy_damage",
-    "enemy_speed",
-};
+// The primary stats, then the explosion, experience and enemy-scaling stats.
+constexpr std::array<std::string_view, 6> EXTRA_KEYS{"explosion_size", "explosion_damage", "xp_gain",
+                                                     "enemy_health",   "enemy_damage",     "enemy_speed"};
 
 }  // namespace
 
 TempStats::TempStats(PlayerRunData& owner) : Owner(owner) {
-    for (std::string_view key : KEYS)
+    for (std::string_view key : PlayerRunData::PRIMARY_STATS)
+        Counts.emplace(std::string(key), 0);
+    for (std::string_view key : EXTRA_KEYS)
         Counts.emplace(std::string(key), 0);
 }
 
