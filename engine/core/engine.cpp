@@ -23,6 +23,12 @@ Engine::Engine(uint32_t seed)
 Engine::~Engine() {
     m_scenes.UnloadAll();
     m_lifecycle.FlushDestroys();
+    // Last added first, each out of the list before it goes, so a system may still find the ones it was built on.
+    while (!m_systems.empty()) {
+        std::unique_ptr<System> last = std::move(m_systems.back());
+        m_systems.pop_back();
+        last.reset();
+    }
     g_current = m_previous;
 }
 

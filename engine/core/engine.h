@@ -43,8 +43,16 @@ public:
     /// The preference store; in memory until the app opens its file.
     PreferenceStore& Prefs() { return *m_prefs; }
     void SetPrefs(std::unique_ptr<PreferenceStore> prefs) { m_prefs = std::move(prefs); }
-    /// Adds a frame system; systems run in the order added.
+    /// Adds a frame system; systems run in the order added and go in the reverse order.
     System& AddSystem(std::unique_ptr<System> system);
+    /// The engine's system of type T, or null.
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& system : m_systems) {
+            if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
+        }
+        return nullptr;
+    }
 
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }

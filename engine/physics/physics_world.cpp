@@ -28,11 +28,6 @@ constexpr float WELD_PIXELS = 0.5f;
 // No shape gets smaller than this (pixels): a collapsed one (a zero scale) becomes a circle or square this size.
 constexpr float MIN_EXTENT = 0.5f;
 
-std::vector<PhysicsWorld*>& Worlds() {
-    static std::vector<PhysicsWorld*> worlds;  // one per engine that uses physics; main thread only
-    return worlds;
-}
-
 b2BodyType NativeType(RigidbodyType2D type) {
     switch (type) {
         case RigidbodyType2D::DYNAMIC:
@@ -154,11 +149,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     m_world->SetAllowSleeping(false);
     m_world->SetContactListener(m_listener.get());
     m_world->SetContactFilter(m_listener.get());
-    Worlds().push_back(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    std::erase(Worlds(), this);
     // The engine unloads its scenes before its systems go; anything left must not reach into this world.
     for (const ColliderRecord& record : m_colliders) {
         if (Collider2D* collider = record.collider.Get()) collider->m_slot = -1;
@@ -169,10 +162,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Find(const Engine& engine) {
-    for (PhysicsWorld* world : Worlds()) {
-        if (&world->m_engine == &engine) return world;
-    }
-    return nullptr;
+    return engine.FindSystem<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::FindCurrent() {

@@ -17,13 +17,6 @@
 namespace engine {
 namespace {
 
-// Systems of live engines; each removes itself when its engine drops it. Tests make engines one after another
-// (and now and then one inside another), so the running engine's system is looked up, not kept.
-std::vector<RenderSystem*>& Systems() {
-    static std::vector<RenderSystem*> systems;
-    return systems;
-}
-
 constexpr Color NO_CAMERA_CLEAR = Colors::BLACK;
 constexpr float DIAGONAL = 0.70710678f;
 // Outline copies around the sprite, as unit offsets: the four sides and the four corners.
@@ -73,23 +66,16 @@ struct RenderSystem::DrawItem {
     float outlinePixels = 0.0f;
 };
 
-RenderSystem::RenderSystem(Engine& engine) : m_engine(engine) {
-    Systems().push_back(this);
-}
+RenderSystem::RenderSystem() = default;
 
-RenderSystem::~RenderSystem() {
-    std::erase(Systems(), this);
-}
+RenderSystem::~RenderSystem() = default;
 
 RenderSystem* RenderSystem::Find() {
     return Engine::HasCurrent() ? Find(Engine::Current()) : nullptr;
 }
 
 RenderSystem* RenderSystem::Find(Engine& engine) {
-    for (RenderSystem* system : Systems()) {
-        if (&system->m_engine == &engine) return system;
-    }
-    return nullptr;
+    return engine.FindSystem<RenderSystem>();
 }
 
 RenderSystem& RenderSystem::Get() {
@@ -98,7 +84,7 @@ RenderSystem& RenderSystem::Get() {
 
 RenderSystem& RenderSystem::Get(Engine& engine) {
     if (RenderSystem* system = Find(engine)) return *system;
-    return static_cast<RenderSystem&>(engine.AddSystem(std::make_unique<RenderSystem>(engine)));
+    return static_cast<RenderSystem&>(engine.AddSystem(std::make_unique<RenderSystem>()));
 }
 
 void RenderSystem::Add(SpriteRenderer& renderer) {

@@ -31,7 +31,7 @@ public:
     /// The screen size conversions use while no backend tells another: the game's reference resolution.
     static constexpr PixelSize REFERENCE_SIZE{1136, 640};
 
-    explicit RenderSystem(Engine& engine);
+    RenderSystem();
     ~RenderSystem() override;
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
@@ -84,7 +84,6 @@ private:
                  int layer, int order, float flash, Color outlineColor, float outlineWidth);
     void Emit(const DrawItem& item);
 
-    Engine& m_engine;
     std::unique_ptr<RenderBackend> m_backend;
     ComponentList<SpriteRenderer> m_renderers;
     ComponentList<Camera> m_cameras;

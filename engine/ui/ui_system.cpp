@@ -7,34 +7,18 @@
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {
-namespace {
-
-// Systems of live engines, as the render system keeps them: tests make engines one after another.
-std::vector<UISystem*>& Systems() {
-    static std::vector<UISystem*> systems;
-    return systems;
-}
-
-}  // namespace
 
 UISystem::UISystem(Engine& engine) : m_engine(engine), m_events(*this) {
-    Systems().push_back(this);
     RenderSystem::Get(engine).AddOverlay(*this);
 }
 
 UISystem::~UISystem() {
-    // The render system may have gone first, with the engine's other systems.
+    // Systems go last-added first, so the render system this one was built on is normally still there.
     if (RenderSystem* render = RenderSystem::Find(m_engine)) render->RemoveOverlay(*this);
-    std::erase(Systems(), this);
 }
 
 UISystem* UISystem::Find() {
-    if (!Engine::HasCurrent()) return nullptr;
-    Engine& current = Engine::Current();
-    for (UISystem* system : Systems()) {
-        if (&system->m_engine == &current) return system;
-    }
-    return nullptr;
+    return Engine::HasCurrent() ? Engine::Current().FindSystem<UISystem>() : nullptr;
 }
 
 UISystem& UISystem::Get() {
