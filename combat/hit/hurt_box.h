@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Collider2D;
+}
+
+class Unit;
+
+/// The trigger on every unit that hands each entering hit box to its unit.
+class HurtBox final : public engine::Component {
+public:
+    /// Keeps the first unit among its parents.
+    void Awake() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    void EnableCollider();
+    void DisableCollider();
+    bool ColliderIsDisable() const;
+    engine::Collider2D* GetCollider();
+    Unit* Owner() const { return m_unit.Get(); }
+
+private:
+    engine::Ref<Unit> m_unit;
+    engine::Ref<engine::Collider2D> m_collider;
+    bool m_colliderLooked = false;
+};

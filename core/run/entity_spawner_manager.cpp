@@ -1,0 +1,38 @@
+#include "core/run/entity_spawner_manager.h"
+
+#include <algorithm>
+
+#include "core/units/entity.h"
+#include "engine/core/random.h"
+
+void EntitySpawnerManager::AddEnemy(Entity& enemy) {
+    Enemies.emplace_back(enemy);
+    enemy.AddDeadAction(*this, &EntitySpawnerManager::OnEnemyDeathAnimationFinished);
+}
+
+void EntitySpawnerManager::OnEnemyDeathAnimationFinished(Entity& enemy) {
+    enemy.RemoveDeadAction(*this, &EntitySpawnerManager::OnEnemyDeathAnimationFinished);
+    std::erase_if(Enemies, [&](const engine::Ref<Entity>& e) { return e.Get() == &enemy; });
+}
+
+const std::vector<Entity*>& EntitySpawnerManager::GetllAllEnemies() {
+    m_allEnemiesBuffer.clear();
+    for (const auto* list : {&Enemies, &Bosses}) {
+        for (const engine::Ref<Entity>& entry : *list) {
+            if (Entity* entity = entry.Get()) m_allEnemiesBuffer.push_back(entity);
+        }
+    }
+    return m_allEnemiesBuffer;
+}
+
+engine::Transform* EntitySpawnerManager::GetRandEnemy(const engine::Transform* exclude) {
+    std::erase_if(Enemies, [](const engine::Ref<Entity>& e) { return e.Get() == nullptr; });
+    if (Enemies.empty() || (Enemies.size() == 1 && exclude != nullptr)) return nullptr;
+    while (true) {
+        engine::Transform& placement =
+            Enemies[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(Enemies.size())))]
+                .Get()
+                ->GetTransform();
+        if (&placement != exclude) return &placement;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "core/framework/behaviour_base.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Transform;
+}
+
+class Entity;
+
+/// Places the run's entities and keeps the lists of the live ones. For now it only keeps the live enemies that
+/// others register; spawning comes with the waves.
+class EntitySpawnerManager final : public BehaviourBase {
+public:
+    /// Lists a live enemy until its death animation has ended.
+    void AddEnemy(Entity& enemy);
+
+    /// The live enemies, then the live bosses; dead ones whose death animation has not ended are included. The
+    /// same list on every call: read it at once.
+    const std::vector<Entity*>& GetllAllEnemies();
+    /// The placement of a random live enemy other than `exclude`; none when there is no enemy, or when there is
+    /// one and an `exclude` is given. Bosses are not candidates.
+    engine::Transform* GetRandEnemy(const engine::Transform* exclude);
+
+    std::vector<engine::Ref<Entity>> Enemies;
+    std::vector<engine::Ref<Entity>> Bosses;
+
+private:
+    void OnEnemyDeathAnimationFinished(Entity& enemy);
+
+    std::vector<Entity*> m_allEnemiesBuffer;
+};

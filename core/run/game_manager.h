@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/framework/behaviour_base.h"
+#include "core/run/match_state.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Camera;
+class Scene;
+}  // namespace engine
+
+class EffectPoolManager;
+class EntitySpawnerManager;
+class PlayerReferences;
+class ProjectilesPool;
+
+/// Owns one run in "GameLevel": the match state everything consults, the scene's managers and the cache scenes
+/// pooled objects live in. The dispatcher never ticks it.
+class GameManager final : public BehaviourBase {
+public:
+    /// The scene's manager, looked up by type on first use and again once the kept one is gone.
+    static GameManager* Instance();
+
+    static ::MatchState MatchState() { return s_matchState; }
+    /// Raises the match-state event (listeners still read the old state), then stores the new one.
+    static void SetMatchState(::MatchState state);
+
+    /// An empty scene of that name, entered in the cache table; a name already there is returned as it is.
+    engine::Scene& CreateCacheScene(const std::string& name);
+    /// The table's scene of that name, created when missing.
+    engine::Scene& GetScene(const std::string& name);
+    /// True while no cache scene exists.
+    bool UnloadAllCacheSceneOK() const { return m_cacheScenes.empty(); }
+
+    // Scene links.
+    engine::Ref<::EntitySpawnerManager> EntitySpawnerManager;
+    engine::Ref<::EffectPoolManager> EffectPoolManager;
+    engine::Ref<::ProjectilesPool> ProjectilesPool;
+    engine::Ref<engine::Camera> MainRenderCamera;
+    engine::Ref<PlayerReferences> LocalPlayerReferences;
+
+private:
+    static inline ::MatchState s_matchState = ::MatchState::Wait;
+    static inline engine::Ref<GameManager> s_instance;
+    std::map<std::string, engine::Ref<engine::Scene>, std::less<>> m_cacheScenes;
+};

@@ -1,0 +1,57 @@
+#include "ui/audio/audio_manager.h"
+
+#include "core/framework/game_utils.h"
+#include "engine/core/scene_manager.h"
+
+namespace {
+
+std::string RandomClip(const std::vector<std::string>& clips) {
+    if (clips.empty()) return {};
+    return GameUtils::RandomElement(clips);
+}
+
+}  // namespace
+
+AudioManager* AudioManager::Instance() {
+    if (AudioManager* kept = s_instance.Get()) return kept;
+    s_instance = engine::SceneManager::Get().FindObjectOfType<AudioManager>();
+    return s_instance.Get();
+}
+
+void AudioManager::Play2D(std::string_view clip, float volumeChange, float pitchRandomness, bool forced) {
+    Enqueue({std::string(clip), volumeChange, pitchRandomness, {}, true}, forced);
+}
+
+void AudioManager::Play(std::string_view clip, engine::Vector2 position, float volumeChange, float pitchRandomness,
+                        bool forced) {
+    Enqueue({std::string(clip), volumeChange, pitchRandomness, position, false}, forced);
+}
+
+void AudioManager::PlayUnitHitSound(HitSoundType kind, engine::Vector2 position, float volumeChange,
+                                    float pitchRandomness, bool forced, std::string_view clip, bool isLocalPlayer) {
+    std::string chosen;
+    switch (kind) {
+        case HitSoundType::CRIT:
+            chosen = RandomClip(crit_sounds);
+            break;
+        case HitSoundType::BURN:
+            chosen = RandomClip(burn_sounds);
+            break;
+        case HitSoundType::DODGE:
+            chosen = RandomClip(dodge_sounds);
+            break;
+        case HitSoundType::HURT:
+            chosen = RandomClip(isLocalPlayer ? player_hurt_sounds : hurt_sounds);
+            break;
+        case HitSoundType::CUSTOM:
+            chosen = std::string(clip);
+            break;
+    }
+    Play(chosen, position, volumeChange, pitchRandomness, forced);
+}
+
+void AudioManager::Enqueue(SoundRequest request, bool forced) {
+    if (request.clip.empty()) return;
+    if (!forced && m_requests.size() >= MAX_REQUESTS) return;
+    m_requests.push_back(std::move(request));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/framework/behaviour_base.h"
+#include "engine/core/ref.h"
+#include "ui/audio/hit_sound_type.h"
+#include "ui/audio/sound_request.h"
+
+/// The arena's sound effects: callers queue requests instead of playing clips, and bursts beyond the cap are
+/// dropped unless forced. Playback comes with the sound sources; until then requests only wait in the queue.
+class AudioManager final : public BehaviourBase {
+public:
+    static constexpr size_t MAX_REQUESTS = 32;
+
+    /// The scene's manager, found by type on first use; null outside the run scene.
+    static AudioManager* Instance();
+
+    void Play2D(std::string_view clip, float volumeChange, float pitchRandomness, bool forced);
+    void Play(std::string_view clip, engine::Vector2 position, float volumeChange, float pitchRandomness, bool forced);
+    /// Draws the clip for the kind (`CUSTOM` plays `clip`) and queues it at `position`.
+    void PlayUnitHitSound(HitSoundType kind, engine::Vector2 position, float volumeChange, float pitchRandomness,
+                          bool forced, std::string_view clip, bool isLocalPlayer);
+
+    const std::deque<SoundRequest>& Requests() const { return m_requests; }
+
+    std::vector<std::string> crit_sounds;
+    std::vector<std::string> hurt_sounds;
+    std::vector<std::string> player_hurt_sounds;
+    std::vector<std::string> burn_sounds;
+    std::vector<std::string> dodge_sounds;
+
+private:
+    void Enqueue(SoundRequest request, bool forced);
+
+    static inline engine::Ref<AudioManager> s_instance;
+    std::deque<SoundRequest> m_requests;
+};
