@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,17 @@
 #include "combat/effects/burning_data.h"
 #include "combat/weapons/scaling_stat.h"
 #include "core/run/stat_table.h"
+#include "engine/core/ref.h"
+#include "engine/core/vector2.h"
 
+class EntitySpawnerManager;
+class ExplodingEffect;
 class MeleeWeaponStats;
+class PlayerController;
+class PlayerExplosion;
 class PlayerRunData;
+class Projectile;
+class Unit;
 class RangedWeaponStats;
 class WeaponStats;
 
@@ -53,6 +62,22 @@ public:
     static std::string FormatScalingStats(const std::vector<ScalingStat>& stats);
     /// The icon of `key`, preceded by the white percent when `scale` is not 1.
     static std::string FormatScalingStatIcon(std::string_view key, float scale);
+
+    /// Fires one player projectile from the pool: rotated by `rotation` degrees, flying at the stats' speed, with a
+    /// private copy of the stats and of `effects`. `owner` null leaves out what reads an owner's run data.
+    static Projectile* SpawnProjectile(float rotation, const RangedWeaponStats& stats, engine::Vector2 position,
+                                       engine::Vector2 knockbackDirection, bool unused, const EffectList* effects,
+                                       PlayerController* owner);
+    /// Fires one projectile from `unit`'s position at `angle` radians (0 draws a random direction), or at a random
+    /// other enemy with `autoTarget`.
+    static Projectile* SpawnProjectileFromUnit(PlayerController* owner, Unit& unit, const RangedWeaponStats& stats,
+                                               bool autoTarget, EntitySpawnerManager* spawner, float angle);
+    /// Places one pooled explosion at `position` carrying the given payload; a player source sizes it with its
+    /// "explosion_size".
+    static PlayerExplosion* SpawnExplosion(Unit* source, const ExplodingEffect& effect, engine::Vector2 position,
+                                           int damage, float accuracy, float critChance, float critDamage,
+                                           std::optional<BurningData> burning, bool isHealing,
+                                           std::vector<engine::Ref<Unit>> ignored);
 
 private:
     static std::string Icon(std::string_view key);
