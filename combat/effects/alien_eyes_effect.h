@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Projectiles the players fire around themselves every `ALIEN_EYES_CD` seconds.
 class AlienEyesEffect : public ProjectileEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<AlienEyesEffect>(*this); }
     static constexpr int ALIEN_EYES_CD = 3;
 
     std::string GetEffectTypeId() const override { return "projectile"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 /// Adds its burning to the run's "burn_chance" record, which weapons without burning of their own take.
 class BurnChanceEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<BurnChanceEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "burn_chance"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 /// A weapon's or structure's own burning.
 class BurningEffect : public NullEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<BurningEffect>(*this); }
     std::string GetEffectTypeId() const override { return "weapon_burning"; }
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 /// of `Key`, heal entries heal `value`.
 class ChanceStatDamageEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<ChanceStatDamageEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "chance_stat_damage"; }

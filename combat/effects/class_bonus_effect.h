@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 /// Raises the weapon stat property `StatName` by `value` for weapons of `CardType` (list "weapon_class_bonus").
 class ClassBonusEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<ClassBonusEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "class_bonus"; }

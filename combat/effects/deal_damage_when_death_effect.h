@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Enemies dying may deal luck-scaled damage around them: adds `Chance` and `value` to "dmg_when_death_from_luck".
 class DealDamageWhenDeathEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<DealDamageWhenDeathEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "deal_damage_when_death"; }

@@ -101,6 +101,8 @@ public:
     virtual ~Effect() = default;
     Effect(const Effect&) = default;
     Effect& operator=(const Effect&) = default;
+    /// A private copy of the same kind (projectiles consume theirs).
+    virtual std::shared_ptr<Effect> Clone() const { return std::make_shared<Effect>(*this); }
 
     virtual void UnapplyEffect(PlayerRunData& runData);
     virtual void ApplyEffect(PlayerRunData& runData);

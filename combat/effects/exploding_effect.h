@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// A weapon's hits explode with `Chance`.
 class ExplodingEffect : public NullEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<ExplodingEffect>(*this); }
     std::string GetEffectTypeId() const override { return "weapon_exploding"; }
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
 

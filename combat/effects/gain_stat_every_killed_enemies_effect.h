@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Read by the weapon carrying it: every `value` kills add `StatNumber` to `Stat`.
 class GainStatEveryKilledEnemiesEffect : public NullEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<GainStatEveryKilledEnemiesEffect>(*this); }
     std::string GetEffectTypeId() const override { return "weapon_gain_stat_every_killed_enemies"; }
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// A stat link (list "stat_links"): `Key` gains `value` for every `NumberStatScaled` of `StatScaled`.
 class GainStatForEveryStatEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<GainStatForEveryStatEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;

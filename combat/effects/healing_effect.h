@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// An instant heal of the local player by "consumable_heal" (at least 1); nothing is taken back.
 class HealingEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<HealingEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "healing"; }

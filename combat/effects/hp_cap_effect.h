@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Caps maximum health: at the current total when `SetCapToCurrentMaxHp`, else at `value`.
 class HpCapEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<HpCapEffect>(*this); }
     /// The cap that means none.
     static constexpr int NO_CAP = 999999;
 

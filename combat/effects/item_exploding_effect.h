@@ -11,6 +11,7 @@ class WeaponStats;
 /// An item explosion on hit, on death or on consumables (listed under `Key`), with its own weapon stats.
 class ItemExplodingEffect : public ExplodingEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<ItemExplodingEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "item_exploding"; }

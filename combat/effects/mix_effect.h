@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Describes a mix character: the name of the second character when `value` is not 0, else of the first.
 class MixEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<MixEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "mix"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// An effect that a weapon or structure reads from its own effect list; applying it writes nothing.
 class NullEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<NullEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "weapon_null"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Materials for enemies left alive at wave end ("pacifist").
 class PacifistEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<PacifistEffect>(*this); }
     std::string GetEffectTypeId() const override { return "pacifist"; }
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
 };

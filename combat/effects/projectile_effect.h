@@ -11,6 +11,7 @@ class RangedWeaponStats;
 /// Projectiles fired by an item: listed under `Key` ("projectiles_on_death", "alien_eyes").
 class ProjectileEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<ProjectileEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "projectile"; }

@@ -11,6 +11,7 @@ class RangedWeaponStats;
 /// A weapon's hits fire further projectiles.
 class ProjectilesOnHitEffect : public NullEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<ProjectilesOnHitEffect>(*this); }
     std::string GetEffectTypeId() const override { return "weapon_projectiles_on_hit"; }
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Hits slow enemies: "remove_speed" holds the total removed and one cap for every copy.
 class RemoveSpeedEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<RemoveSpeedEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "remove_speed"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Replaces the value of `Key` while applied and restores the earlier value when unapplied.
 class ReplaceEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<ReplaceEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "replace"; }

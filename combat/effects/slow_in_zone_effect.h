@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,5 +9,6 @@
 /// Kept from the content; no code reads it beyond the base behaviour.
 class SlowInZoneEffect : public NullEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<SlowInZoneEffect>(*this); }
     std::string GetEffectTypeId() const override { return "weapon_slow_in_zone"; }
 };

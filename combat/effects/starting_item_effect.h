@@ -12,6 +12,7 @@ class CardBase;
 /// Lists `Item` `value` times under `Key` ("starting_item"); the run adds those cards at its start.
 class StartingItemEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<StartingItemEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "starting_item"; }

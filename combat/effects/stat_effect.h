@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// A stat entry listed under `EffectKey`; the part owning that list adds its `Key` and `value` at its moment.
 class StatEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<StatEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "stat"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// Changes the gain modifiers ("gain_" + stat) of `StatsModified` by `value` percent.
 class StatGainsModificationEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<StatGainsModificationEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "stat_gains_modifications"; }

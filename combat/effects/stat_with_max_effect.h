@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 /// every participant).
 class StatWithMaxEffect : public StatEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<StatWithMaxEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;
     std::string GetEffectTypeId() const override { return "stat_with_max"; }

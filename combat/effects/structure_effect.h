@@ -11,6 +11,7 @@
 /// data from it and stat links count the list.
 class StructureEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<StructureEffect>(*this); }
     StructureEffect();
     ~StructureEffect() override;
     StructureEffect(const StructureEffect&);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// A replacement described by the tier numeral of `value`.
 class TierEffect : public ReplaceEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<TierEffect>(*this); }
     std::string GetEffectTypeId() const override { return "replace"; }
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// A turret structure: burning, spawning or shooting, described by what it does now.
 class TurretEffect final : public StructureEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<TurretEffect>(*this); }
     std::string GetEffectTypeId() const override { return "turret"; }
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,4 +9,5 @@
 /// A plain stat write (the base behaviour) that content authors as a weapon bonus.
 class WeaponBonusEffect : public Effect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<WeaponBonusEffect>(*this); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 /// A weapon gains `value` of `StatName` for every further copy of `WeaponStackedID` held.
 class WeaponStackEffect : public NullEffect {
 public:
+    std::shared_ptr<Effect> Clone() const override { return std::make_shared<WeaponStackEffect>(*this); }
     std::string GetEffectTypeId() const override { return "weapon_stack"; }
     std::vector<std::string> GetTextArgs(PlayerRunData& runData) override;
 
