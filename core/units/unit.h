@@ -61,6 +61,11 @@ public:
     /// A hit box entered the hurt box (called by the unit's `HurtBox`).
     virtual void OnHurtBoxAreaEntered(HitBox& hitBox);
 
+    /// The local player's controller answers true.
+    virtual bool IsLocalPlayer() const { return false; }
+    /// A bot player's controller answers true.
+    virtual bool IsBotPlayer() const { return false; }
+
     void ScaleCombatStats(float damageFactor, float speedFactor, float armorFactor);
     /// Maximum and current stats from `Stats`, scaled by the wave, the endless factor and the local player's
     /// enemy keys (enemies and neutrals).

@@ -24,6 +24,18 @@ struct Vector2 {
     }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    /// Degrees from `from` to `to`, counter-clockwise positive, in (−180, 180]; 0 when either is zero.
+    static float SignedAngle(Vector2 from, Vector2 to) {
+        constexpr float DEGREES_PER_RADIAN = 57.29578f;
+        float cross = from.x * to.y - from.y * to.x;
+        float angle = std::atan2(cross, Dot(from, to)) * DEGREES_PER_RADIAN;
+        return angle <= -180.0f ? 180.0f : angle;
+    }
+    /// The unit vector `degrees` counter-clockwise from +x.
+    static Vector2 FromAngle(float degrees) {
+        constexpr float RADIANS_PER_DEGREE = 0.017453292f;
+        return {std::cos(degrees * RADIANS_PER_DEGREE), std::sin(degrees * RADIANS_PER_DEGREE)};
+    }
 
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
