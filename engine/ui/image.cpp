@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -57,6 +58,29 @@ void Image::SetFillAmount(float amount) {
     m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
 
+void Image::SetMaterialFloat(std::string_view property, float value) {
+    if (property != MULTIPLIER) {
+        Log::Warning("{}: Image: the material has no float \"{}\"", Name(), property);
+        return;
+    }
+    if (std::isnan(value)) {
+        Log::Error("{}: Image: \"{}\" cannot be {}; it stays {}", Name(), property, value, m_multiplier);
+        return;
+    }
+    m_multiplier = std::clamp(value, 0.0f, 1.0f);
+}
+
+float Image::GetMaterialFloat(std::string_view property) const {
+    if (property == MULTIPLIER) return m_multiplier;
+    Log::Warning("{}: Image: the material has no float \"{}\"", Name(), property);
+    return 0.0f;
+}
+
+Color Image::MeshColor() const {
+    const Color color = GetColor();
+    return m_material == ImageMaterial::VIGNETTE ? color.WithAlpha(color.a * (1.0f - m_multiplier)) : color;
+}
+
 const std::shared_ptr<const Texture>& Image::TextureOrWhite() const {
     return m_sprite ? m_sprite->SharedTexture() : WhiteTexture();
 }
@@ -74,7 +98,7 @@ void Image::PopulateMesh(std::vector<UIQuad>& mesh) {
     }
     switch (m_type) {
         case ImageType::SIMPLE:
-            AddQuad(mesh, TextureOrWhite(), rect, uv, GetColor());
+            AddQuad(mesh, TextureOrWhite(), rect, uv, MeshColor());
             break;
         case ImageType::SLICED:
             AddSliced(mesh, rect, uv);
@@ -87,7 +111,7 @@ void Image::PopulateMesh(std::vector<UIQuad>& mesh) {
 
 void Image::AddSliced(std::vector<UIQuad>& mesh, const Rect& rect, const Rect& uv) const {
     if (!m_sprite) {
-        AddQuad(mesh, WhiteTexture(), rect, uv, GetColor());
+        AddQuad(mesh, WhiteTexture(), rect, uv, MeshColor());
         return;
     }
     const float ppu = m_sprite->PixelsPerUnit();
@@ -113,7 +137,7 @@ void Image::AddSliced(std::vector<UIQuad>& mesh, const Rect& rect, const Rect& u
             const Rect part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
             if (part.Size().x <= 0.0f || part.Size().y <= 0.0f) continue;
             const Rect partUv{{us[column], vs[row + 1]}, {us[column + 1], vs[row]}};
-            AddQuad(mesh, m_sprite->SharedTexture(), part, partUv, GetColor());
+            AddQuad(mesh, m_sprite->SharedTexture(), part, partUv, MeshColor());
         }
     }
 }
@@ -142,7 +166,7 @@ void Image::AddFilled(std::vector<UIQuad>& mesh, const Rect& rect, const Rect& u
     }
     const Vector2 topLeft = UvAt(rect, uv, {part.min.x, part.max.y});
     const Vector2 bottomRight = UvAt(rect, uv, {part.max.x, part.min.y});
-    AddQuad(mesh, TextureOrWhite(), part, {topLeft, bottomRight}, GetColor());
+    AddQuad(mesh, TextureOrWhite(), part, {topLeft, bottomRight}, MeshColor());
 }
 
 void Image::AddRadial(std::vector<UIQuad>& mesh, const Rect& rect, const Rect& uv) const {
@@ -170,7 +194,7 @@ void Image::AddRadial(std::vector<UIQuad>& mesh, const Rect& rect, const Rect& u
         wedge.texture = texture;
         wedge.corners = {center, a, b, b};
         wedge.uvs = {UvAt(rect, uv, center), UvAt(rect, uv, a), UvAt(rect, uv, b), UvAt(rect, uv, b)};
-        wedge.color = GetColor();
+        wedge.color = MeshColor();
         mesh.push_back(std::move(wedge));
     }
 }

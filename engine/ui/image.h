@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -23,6 +24,15 @@ enum class FillMethod { HORIZONTAL, VERTICAL, RADIAL_360 };
 /// sweep starts from.
 enum class FillOrigin { BOTTOM, RIGHT, TOP, LEFT };
 
+/// The looks an image can take, in place of shaders.
+enum class ImageMaterial {
+    /// The sprite as it is.
+    DEFAULT,
+    /// A screen-edge vignette: "_multiplier" (0..1) is how much of the screen it leaves clear, so the image
+    /// shows at (1 − "_multiplier") of its alpha: 1 hides it, 0 shows it fully.
+    VIGNETTE,
+};
+
 /// Slice borders in sprite texels, from each edge.
 struct SliceBorder {
     float left = 0.0f;
@@ -31,9 +41,12 @@ struct SliceBorder {
     float top = 0.0f;
 };
 
-/// A sprite (or plain colour, without one) drawn over the rectangle: simple, sliced or filled.
+/// A sprite (or plain colour, without one) drawn over the rectangle: simple, sliced or filled, in the look of
+/// its material.
 class Image final : public Graphic {
 public:
+    static constexpr std::string_view MULTIPLIER = "_multiplier";
+
     const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
     /// None draws the rectangle in plain colour.
     void SetSprite(std::shared_ptr<const Sprite> sprite) { m_sprite = std::move(sprite); }
@@ -53,6 +66,13 @@ public:
     bool FillClockwise() const { return m_fillClockwise; }
     void SetFillClockwise(bool clockwise) { m_fillClockwise = clockwise; }
 
+    ImageMaterial Material() const { return m_material; }
+    void SetMaterial(ImageMaterial material) { m_material = material; }
+    /// Sets "_multiplier" (clamped to [0, 1]); another name or a value that is not a number is logged and ignored.
+    void SetMaterialFloat(std::string_view property, float value);
+    /// The value of "_multiplier"; 0 (logged) for another name.
+    float GetMaterialFloat(std::string_view property) const;
+
     void PopulateMesh(std::vector<UIQuad>& mesh) override;
 
 private:
@@ -60,6 +80,8 @@ private:
     void AddFilled(std::vector<UIQuad>& mesh, const Rect& rect, const Rect& uv) const;
     void AddRadial(std::vector<UIQuad>& mesh, const Rect& rect, const Rect& uv) const;
     const std::shared_ptr<const Texture>& TextureOrWhite() const;
+    /// The colour the quads are drawn in: the graphic's colour in the material's look.
+    Color MeshColor() const;
 
     std::shared_ptr<const Sprite> m_sprite;
     ImageType m_type = ImageType::SIMPLE;
@@ -68,6 +90,8 @@ private:
     float m_fillAmount = 1.0f;
     FillOrigin m_fillOrigin = FillOrigin::LEFT;
     bool m_fillClockwise = true;
+    ImageMaterial m_material = ImageMaterial::DEFAULT;
+    float m_multiplier = 1.0f;
 };
 
 }  // namespace engine::ui

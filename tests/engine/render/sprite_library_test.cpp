@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
@@ -89,6 +91,30 @@ TEST_F(SpriteLibraryTest, ImagesSurviveAPngRoundTripAndBadFilesAreLogged) {
     EXPECT_FALSE(engine::Image::LoadPng((root / "bad.png").string()));
     EXPECT_FALSE(engine::Image().SavePng(file));
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 2);
+}
+
+TEST(GameArtTest, EveryShapeOfTheGameLoadsThroughTheLibraryWithASizeAndAPivotOnIt) {
+    engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+    std::set<std::string> loaded;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(MARROWVALE_DATA_DIR) + "/shapes")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path = "shapes/" + entry.path().stem().string();
+        SCOPED_TRACE(path);
+        std::shared_ptr<const engine::Sprite> sprite = engine::SpriteLibrary::Load(path);
+        ASSERT_TRUE(sprite);
+        EXPECT_GT(sprite->Rect().width, 0);
+        EXPECT_GT(sprite->Rect().height, 0);
+        EXPECT_GE(sprite->Pivot().x, 0.0f);
+        EXPECT_LE(sprite->Pivot().x, 1.0f);
+        EXPECT_GE(sprite->Pivot().y, 0.0f);
+        EXPECT_LE(sprite->Pivot().y, 1.0f);
+        loaded.insert(path);
+    }
+    engine::SpriteLibrary::ReleaseAll();
+    // The arena's weapons, shots, blasts, dummy and damage rim are asked for by these names.
+    for (const char* path : {"shapes/weapon_pistol", "shapes/weapon_sword", "shapes/projectile_bullet",
+                             "shapes/explosion", "shapes/weapon_cooldown", "shapes/target_dummy", "shapes/vignette"})
+        EXPECT_TRUE(loaded.contains(path)) << path;
 }
 
 }  // namespace
