@@ -8,6 +8,10 @@
 
 class WeaponStats;
 
+namespace engine {
+class Sprite;
+}
+
 /// A weapon the player can own, with its template stats.
 class WeaponCard final : public CardBase {
 public:
@@ -21,6 +25,11 @@ public:
     bool IsRangedWeapon() const { return AttackType == ::AttackType::SHOOT; }
     /// The stats computed for `runData` (ranged or melee by the attack type) with the template as comparison.
     std::string GetStatsText(PlayerRunData& runData) const;
+    /// The arena sprite, loaded from `InGameSpritePath` on first use and kept; null (logged) when it is missing.
+    const std::shared_ptr<const engine::Sprite>& InGameSprite() const;
+    void SetInGameSprite(std::shared_ptr<const engine::Sprite> sprite) { m_inGameSprite = std::move(sprite); }
+    /// The base's release, then the arena sprite.
+    void ReleaseCachedAssets() override;
 
     ::AttackType AttackType = ::AttackType::SHOOT;
     /// Resources path of the sprite shown in the arena.
@@ -34,4 +43,7 @@ public:
     std::shared_ptr<WeaponStats> Stats;
     /// The same weapon one tier higher, or none. Weak: a chain of tiers authored in a loop must not keep itself.
     std::weak_ptr<WeaponCard> HigherLevelCard;
+
+private:
+    mutable std::shared_ptr<const engine::Sprite> m_inGameSprite;
 };

@@ -9,6 +9,7 @@
 
 namespace engine {
 class BoxCollider2D;
+class Collider2D;
 class CircleCollider2D;
 class ParticleSystem;
 class Sprite;
@@ -19,6 +20,7 @@ class Transform;
 class HitBox;
 class OnTriggerEvent;
 class PlayerController;
+class RangedWeaponStats;
 class Unit;
 class WeaponCard;
 class WeaponShootingBehavior;
@@ -92,16 +94,23 @@ protected:
     std::shared_ptr<::WeaponStats> m_currentStats;
     engine::Ref<PlayerController> m_Player;
 
+    /// Counts the kill for this weapon; a ranged weapon's projectiles report here too.
+    void OnKilledSomething(Unit& unit);
+    /// Fits the hit box collider to the sprite: centred `centreShift` widths off the sprite's centre.
+    void FitHitBoxCollider(float centreShift, engine::Vector2 sizeFactors);
+
 private:
     void OnUnitEnteredRange(engine::Collider2D& other);
     void OnUnitLeftRange(engine::Collider2D& other);
     void OnTrackedUnitDied(Unit& dead, Unit* killer);
     void OnHitboxHitSomething(Unit& unit);
-    void OnKilledSomething(Unit& unit);
+    void SetProjectileOnHit(int count, std::shared_ptr<RangedWeaponStats> stats, bool autoTargetEnemy);
+    float LocalAngle() const;
     /// Stops listening to every unit still tracked.
     void ForgetTrackedUnits();
 
     std::shared_ptr<const engine::Sprite> m_normalSprite;
+    std::shared_ptr<const engine::Sprite> m_cooldownSprite;
     std::vector<engine::Ref<Unit>> m_unitsInRange;
     engine::Ref<Unit> m_target;
     float m_targetDistance = 0.0f;

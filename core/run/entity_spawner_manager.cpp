@@ -15,6 +15,17 @@ void EntitySpawnerManager::OnEnemyDeathAnimationFinished(Entity& enemy) {
     std::erase_if(Enemies, [&](const engine::Ref<Entity>& e) { return e.Get() == &enemy; });
 }
 
+void EntitySpawnerManager::OnUpdate() {
+    // A copy: an entity's update may ask for the list again.
+    m_ticking = GetllAllEnemies();
+    for (Entity* entity : m_ticking) entity->OnUpdate();
+}
+
+void EntitySpawnerManager::OnFixedUpdate() {
+    m_ticking = GetllAllEnemies();
+    for (Entity* entity : m_ticking) entity->OnFixUpdate();
+}
+
 const std::vector<Entity*>& EntitySpawnerManager::GetllAllEnemies() {
     m_allEnemiesBuffer.clear();
     for (const auto* list : {&Enemies, &Bosses}) {

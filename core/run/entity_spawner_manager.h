@@ -11,10 +11,13 @@ class Transform;
 
 class Entity;
 
-/// Places the run's entities and keeps the lists of the live ones. For now it only keeps the live enemies that
-/// others register; spawning comes with the waves.
+/// Places the run's entities, keeps the lists of the live ones and ticks them. For now it keeps and ticks the
+/// enemies that others register; spawning comes with the waves.
 class EntitySpawnerManager final : public BehaviourBase {
 public:
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+
     /// Lists a live enemy until its death animation has ended.
     void AddEnemy(Entity& enemy);
 
@@ -32,4 +35,5 @@ private:
     void OnEnemyDeathAnimationFinished(Entity& enemy);
 
     std::vector<Entity*> m_allEnemiesBuffer;
+    std::vector<Entity*> m_ticking;
 };
