@@ -114,7 +114,7 @@ void BuildTargetDummy(engine::SceneObject& root) {
     body.SetFixedRotation(true);
     root.AddComponent<engine::CircleCollider2D>(DUMMY_RADIUS);
     engine::SceneObject& pivot = root.CreateChild("Body");
-    AddSprite(pivot.CreateChild("Sprite"), "shapes/enemy_tank", "Unit");
+    AddSprite(pivot.CreateChild("Sprite"), "shapes/target_dummy", "Unit");
     engine::SceneObject& hurtBox = root.CreateChild("HurtBox");
     AddTrigger(hurtBox, DUMMY_RADIUS, GameLayers::ENEMY);
     hurtBox.AddComponent<HurtBox>();

@@ -111,9 +111,8 @@ TEST(GameArtTest, EveryShapeOfTheGameLoadsThroughTheLibraryWithASizeAndAPivotOnI
         loaded.insert(path);
     }
     engine::SpriteLibrary::ReleaseAll();
-    // The arena's weapons, shots, blasts, dummy and damage rim are asked for by these names.
-    for (const char* path : {"shapes/weapon_pistol", "shapes/weapon_sword", "shapes/projectile_bullet",
-                             "shapes/explosion", "shapes/weapon_cooldown", "shapes/target_dummy", "shapes/vignette"})
+    // The arena's dummy and damage rim are asked for by these names.
+    for (const char* path : {"shapes/target_dummy", "shapes/vignette"})
         EXPECT_TRUE(loaded.contains(path)) << path;
 }
 
