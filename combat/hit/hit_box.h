@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/effects/burning_data.h"
+#include "combat/hit/cached_collider.h"
 #include "combat/hit/projectiles_on_hit_data.h"
 #include "core/run/stat_table.h"
 #include "engine/core/component.h"
@@ -64,7 +65,6 @@ public:
     engine::Event<Unit&> OnKilledThins;
 
 private:
-    engine::Ref<engine::Collider2D> m_collider;
-    bool m_colliderLooked = false;
+    mutable CachedCollider m_collider;
     std::vector<engine::Ref<Unit>> m_ignored;
 };

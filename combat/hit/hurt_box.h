@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/hit/cached_collider.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -24,6 +25,5 @@ public:
 
 private:
     engine::Ref<Unit> m_unit;
-    engine::Ref<engine::Collider2D> m_collider;
-    bool m_colliderLooked = false;
+    mutable CachedCollider m_collider;
 };

@@ -8,7 +8,6 @@
 #include "engine/core/vector2.h"
 
 class CardBase;
-class MonsterController;
 class PlayerRunData;
 class Unit;
 struct UnitStats;
@@ -24,8 +23,8 @@ public:
     static inline engine::Event<CardBase&, bool> OnCardChanged;
     static inline engine::Event<> OnLanguageChanged;
     static inline engine::Event<const UnitStats&, engine::Vector2> OnEnemySpawnRequested;
-    static inline engine::Event<MonsterController&> OnEnemyBoosted;
-    static inline engine::Event<MonsterController&> OnEnemyHealed;
+    static inline engine::Event<Unit&> OnEnemyBoosted;
+    static inline engine::Event<Unit&> OnEnemyHealed;
     static inline engine::Event<int, bool> OnPlayerHeal;
     static inline engine::Event<int> OnMaterialsChanged;
     static inline engine::Event<PlayerRunData&, const std::string&, int> OnTempStatChanged;
@@ -50,8 +49,8 @@ public:
     static void RaiseEnemySpawnRequested(const UnitStats& stats, engine::Vector2 position) {
         OnEnemySpawnRequested.Raise(stats, position);
     }
-    static void RaiseEnemyBoosted(MonsterController& enemy) { OnEnemyBoosted.Raise(enemy); }
-    static void RaiseEnemyHealed(MonsterController& enemy) { OnEnemyHealed.Raise(enemy); }
+    static void RaiseEnemyBoosted(Unit& enemy) { OnEnemyBoosted.Raise(enemy); }
+    static void RaiseEnemyHealed(Unit& enemy) { OnEnemyHealed.Raise(enemy); }
     /// Subscribers always receive false as the flag.
     static void RaisePlayerHeal(int amount) { OnPlayerHeal.Raise(amount, false); }
     static void RaiseMaterialsChanged(int materials) { OnMaterialsChanged.Raise(materials); }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -17,13 +19,17 @@ struct UnitStats;
 /// death animation's end hands it back.
 class Entity : public engine::Component {
 public:
-    /// Finds the body sprite and the animator among the children.
+    /// The clip event a unit template puts at the end of its "Death" state: it calls `DeathAniamtionFinished`.
+    static constexpr std::string_view DEATH_FINISHED_EVENT = "DeathAniamtionFinished";
+
+    /// Finds the body sprite and the animator among the children and handles the death clip's event on it.
     void Awake() override;
 
     virtual void OnUpdate() {}
     /// The animator left a state that reports back (see `AnimationEvent`).
     virtual void OnAnimationFinished(const std::string& /*stateName*/) {}
-    /// Marks the entity dead and plays "Death". `cleanUp` is true when the spawner removes it without a kill.
+    /// Marks the entity dead and plays "Death"; nothing on an entity that is already dead. `cleanUp` is true when
+    /// the spawner removes it without a kill.
     virtual void Die(Unit* killer, engine::Vector2 push, bool cleanUp);
     virtual void OnHurt() {}
     virtual void DeactivateBurningSpread() {}

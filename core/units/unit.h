@@ -21,6 +21,8 @@ class EntitySpawnerManager;
 class HitBox;
 class HurtBox;
 class MovementBehavior;
+class PlayerController;
+struct ProjectilesOnHitData;
 
 /// Result of `Unit::TakeDamage`: damage dealt, health actually removed, 1 when dodged.
 using DamageResult = std::array<int, 3>;
@@ -41,10 +43,12 @@ public:
     /// Finds its parts among the children, binds the movement behaviour, creates burning particles when none are
     /// set and subscribes the hit sparks and the floating numbers to `OnTookDamage`.
     void Awake() override;
-    void OnDestroy() override;
 
+    /// Per-spawn reset; also puts out a fire left from the unit's last life.
     void Init() override;
+    /// Enemies and neutrals, each frame: spreading, movement with knock-back, facing, the decaying speed.
     void OnUpdate() override;
+    /// Nothing on a dead unit.
     void Die(Unit* killer, engine::Vector2 push, bool cleanUp) override;
     void OnHurt() override { Entity::OnHurt(); }
     void DeactivateBurningSpread() override;
@@ -60,8 +64,7 @@ public:
     virtual void OnHitBoxBodyEntered(Unit& /*unit*/) {}
     /// A hit box entered the hurt box (called by the unit's `HurtBox`).
     virtual void OnHurtBoxAreaEntered(HitBox& hitBox);
-
-    /// The local player's controller answers true.
+    /// Whether this is the local player's unit; its controller says yes.
     virtual bool IsLocalPlayer() const { return false; }
     /// A bot player's controller answers true.
     virtual bool IsBotPlayer() const { return false; }
@@ -70,11 +73,17 @@ public:
     /// Maximum and current stats from `Stats`, scaled by the wave, the endless factor and the local player's
     /// enemy keys (enemies and neutrals).
     void InitCurrentStats();
+    /// `CurrentMovement` while `MoveLocked`, else what the movement behaviour wants (zero without one).
     engine::Vector2 GetMovement() const;
+    /// The direction of `CurrentMovement` (zero stays zero) at the unit's speed with its changes, never negative.
     engine::Vector2 GetMoveInput() const;
+    /// `Knockback` less the authored knock-back resistance.
     engine::Vector2 GetKnockBackValue() const;
+    /// Slowing contacts pass negative values: a slow while slowed is much weaker, a deep slow resets.
     void AddDecayingSpeed(float value);
+    /// Sets the unit burning, or merges the record into its fire.
     void ApplyBurning(const BurningData& record);
+    /// One burning tick.
     void OnBurningTimerTimeout();
 
     template <class T>
@@ -121,6 +130,10 @@ protected:
     engine::Routine BurningTickRoutine();
     /// Raises the unit-dead event, or hands it to the rebirth offer for the local player with rebirths left.
     void ReportDeath(Unit* killer);
+    /// Materials and a heal for a critical kill; the kind the took-damage report shows.
+    DamageKind PayCritKillRewards(const HitBox* hitBox) const;
+    /// The further projectiles a hit spawns from this unit; `from` dealt the hit.
+    void SpawnProjectilesOnHit(const ProjectilesOnHitData& onHit, Unit* from);
 
     engine::Event<Unit&, Unit*> UnitDead;
     engine::Ref<MovementBehavior> m_movement;

@@ -17,6 +17,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/arena_preview.h"
+#include "scenes/game_level/effect_templates.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void BuildLiveCircle(engine::SceneObject& map, const Layout& layout, MapMananger
 
 void GameLevelScene::Register(engine::Engine& engine) {
     engine.Scenes().RegisterScene(NAME, Build);
+    EffectTemplates::Register(engine);
     engine.Templates().Register(ORNAMENT_TEMPLATE, [](engine::SceneObject& root) {
         root.AddComponent<engine::SpriteRenderer>().SetSortingLayer("Ornament");
     });
