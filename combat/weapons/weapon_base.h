@@ -64,7 +64,6 @@ public:
     PlayerController* Owner() const;
     Unit* Target() const;
     float TargetDistance() const { return m_targetDistance; }
-    size_t UnitsInRange() const { return m_unitsInRange.size(); }
 
     // Authored references.
     engine::Ref<engine::SpriteRenderer> weaponSprite;

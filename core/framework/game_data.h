@@ -85,7 +85,7 @@ public:
     /// The bots' stats, copied per bot. Never null.
     std::shared_ptr<UnitStats> AIPlayerStats = std::make_shared<UnitStats>();
     /// Resources path of the burning particles template, created under every unit that has none.
-    std::string BurningParticles = "Prefabs/BurningParticles";
+    std::string BurningParticles = "Prefabs/Particles/Burning";
     /// The effects by owner type (authoring lists; the run does not read them).
     std::vector<std::shared_ptr<Effect>> CharacterEffects;
     std::vector<std::shared_ptr<Effect>> WeaponEffects;

@@ -15,8 +15,6 @@ class PlayerReferences final : public BehaviourBase {
 public:
     void OnUpdate() override;
     void OnFixedUpdate() override;
-    /// Runs only while a wave is playing.
-    void OnSlowUpdate() override;
 
     engine::Ref<FirstPlayerController> FirstPlayer;
     engine::Ref<engine::Animator> Animator;

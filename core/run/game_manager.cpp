@@ -1,13 +1,71 @@
 #include "core/run/game_manager.h"
 
+#include "core/framework/game_data.h"
 #include "core/framework/game_events.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/player_entry.h"
+#include "core/run/player_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/templates.h"
+#include "engine/render/camera.h"
+
+namespace {
+
+std::shared_ptr<PlayerEntry> LocalEntry() {
+    PlayerManager* manager = PlayerManager::ins.Get();
+    if (manager == nullptr) return nullptr;
+    if (manager->GetMyPlayer() == nullptr) manager->InitMyPlayer();
+    for (const auto& entry : manager->players) {
+        if (entry->IsMine()) return entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 GameManager* GameManager::Instance() {
     if (GameManager* kept = s_instance.Get()) return kept;
     s_instance = engine::SceneManager::Get().FindObjectOfType<GameManager>();
     return s_instance.Get();
+}
+
+void GameManager::Awake() {
+    BehaviourBase::Awake();
+    SetMatchState(::MatchState::Wait);
+    GameData* data = GameData::Instance();
+    engine::SceneObject* player = data ? engine::Instantiate(data->LocalPlayerTemplate) : nullptr;
+    if (player == nullptr) {
+        engine::Log::Error("{}: no local player to place", Name());
+        return;
+    }
+    if (&player->GetScene() != &GetSceneObject().GetScene()) {
+        engine::SceneManager::Get().MoveObjectToScene(*player, GetSceneObject().GetScene());
+    }
+    LocalPlayerReferences = player->GetComponent<PlayerReferences>();
+    FirstPlayerController* controller =
+        LocalPlayerReferences.Get() ? LocalPlayerReferences.Get()->FirstPlayer.Get() : nullptr;
+    if (controller == nullptr) {
+        engine::Log::Error("{}: the local player template '{}' has no player controller", Name(),
+                           data->LocalPlayerTemplate);
+        return;
+    }
+    controller->Stats = data->PlayerStats;
+    if (std::shared_ptr<PlayerEntry> mine = LocalEntry()) {
+        controller->Info = mine;
+        mine->Controller = *controller;
+    }
+}
+
+void GameManager::Start() {
+    engine::Camera* camera = MainRenderCamera.Get();
+    PlayerReferences* player = LocalPlayerReferences.Get();
+    if (camera == nullptr || player == nullptr) return;
+    engine::Transform* anchor = player->CameraFollow.Get();
+    camera->SetFollowTarget(anchor ? anchor : &player->GetTransform());
 }
 
 void GameManager::SetMatchState(::MatchState state) {

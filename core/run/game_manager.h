@@ -18,10 +18,16 @@ class EntitySpawnerManager;
 class PlayerReferences;
 class ProjectilesPool;
 
-/// Owns one run in "GameLevel": the match state everything consults, the scene's managers and the cache scenes
-/// pooled objects live in. The dispatcher never ticks it.
+/// Owns one run in "GameLevel": the match state everything consults, the local player, the scene's managers and
+/// the cache scenes pooled objects live in. The dispatcher never ticks it.
 class GameManager final : public BehaviourBase {
 public:
+    /// Places the local player from its template, with the shared player stats and the local participant (made
+    /// here when the scene started without the menu), and waits for the first wave.
+    void Awake() override;
+    /// The camera follows the local player.
+    void Start() override;
+
     /// The scene's manager, looked up by type on first use and again once the kept one is gone.
     static GameManager* Instance();
 

@@ -10,7 +10,7 @@ class EffectPoolManager;
 /// slows, heals, gold pickups and boosts, and the hit animation.
 class EffectTemplates final {
 public:
-    static constexpr const char* BURNING_PARTICLES = "Prefabs/BurningParticles";
+    static constexpr const char* BURNING_PARTICLES = "Prefabs/Particles/Burning";
     static constexpr const char* HIT_PARTICLES = "Prefabs/Effects/HitParticles";
     static constexpr const char* SPEED_REMOVE_PARTICLES = "Prefabs/Effects/SpeedRemoveParticles";
     static constexpr const char* HEAL_PARTICLES = "Prefabs/Effects/HealParticles";

@@ -5,19 +5,35 @@
 #include <string>
 #include <vector>
 
+#include "combat/particles/effect_pool_manager.h"
+#include "combat/projectiles/projectiles_pool.h"
+#include "core/framework/game_layers.h"
 #include "core/framework/update_manager.h"
+#include "core/players/player_references.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
+#include "core/run/main_service.h"
 #include "core/run/map_mananger.h"
+#include "core/run/player_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
 #include "engine/core/transform.h"
 #include "engine/io/json_fields.h"
 #include "engine/io/resources.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "scenes/game_level/arena_preview.h"
+#include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/effect_templates.h"
+#include "scenes/game_level/player_template.h"
+#include "scenes/game_level/run_hud.h"
+#include "scenes/game_level/training_ground.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/tips/tip_manager.h"
 
 namespace {
 
@@ -97,19 +113,67 @@ void BuildLiveCircle(engine::SceneObject& map, const Layout& layout, MapMananger
     circle.SetActive(false);
 }
 
+// Solid edges keep every unit on the ground; they scale with the camera bounds.
+void BuildWalls(engine::SceneObject& bounds, engine::Vector2 mapSize) {
+    constexpr float THICKNESS = 200.0f;
+    const engine::Vector2 half = mapSize + engine::Vector2{THICKNESS, THICKNESS} * 0.5f;
+    const struct {
+        engine::Vector2 position;
+        engine::Vector2 size;
+    } walls[4] = {
+        {{-half.x, 0.0f}, {THICKNESS, 2.0f * mapSize.y + 2.0f * THICKNESS}},
+        {{half.x, 0.0f}, {THICKNESS, 2.0f * mapSize.y + 2.0f * THICKNESS}},
+        {{0.0f, -half.y}, {2.0f * mapSize.x, THICKNESS}},
+        {{0.0f, half.y}, {2.0f * mapSize.x, THICKNESS}},
+    };
+    for (const auto& wall : walls) {
+        engine::SceneObject& object = bounds.CreateChild("Wall");
+        object.GetTransform().SetLocalPosition(wall.position);
+        object.AddComponent<engine::BoxCollider2D>(wall.size);
+    }
+}
+
+// The run's managers, all on one object the match controller links.
+GameManager& BuildManagers(engine::Scene& scene) {
+    engine::SceneObject& object = scene.CreateObject("GameManager");
+    GameManager& match = object.AddComponent<GameManager>();
+    match.EntitySpawnerManager = object.AddComponent<EntitySpawnerManager>();
+    ProjectilesPool& projectiles = object.AddComponent<ProjectilesPool>();
+    projectiles.DefaulPlayerProjectile = CombatTemplates::PLAYER_PROJECTILE;
+    projectiles.DefaultExplosion = CombatTemplates::EXPLOSION;
+    match.ProjectilesPool = projectiles;
+    EffectPoolManager& effects = object.AddComponent<EffectPoolManager>();
+    effects.HitPartycle = EffectTemplates::HIT_PARTICLES;
+    effects.SpeedRemoveParticles = EffectTemplates::SPEED_REMOVE_PARTICLES;
+    effects.HealParticles = EffectTemplates::HEAL_PARTICLES;
+    effects.GoldPickUpParticles = EffectTemplates::GOLD_PICK_UP_PARTICLES;
+    effects.StatsBoostParticles = EffectTemplates::STATS_BOOST_PARTICLES;
+    effects.HitEffect = EffectTemplates::HIT_EFFECT;
+    match.EffectPoolManager = effects;
+    object.AddComponent<AudioManager>();
+    object.AddComponent<TipManager>();
+    object.AddComponent<TrainingGround>();
+    return match;
+}
+
 }  // namespace
 
 void GameLevelScene::Register(engine::Engine& engine) {
     engine.Scenes().RegisterScene(NAME, Build);
-    EffectTemplates::Register(engine);
     engine.Templates().Register(ORNAMENT_TEMPLATE, [](engine::SceneObject& root) {
         root.AddComponent<engine::SpriteRenderer>().SetSortingLayer("Ornament");
     });
+    EffectTemplates::Register(engine);
+    CombatTemplates::Register(engine);
+    PlayerTemplate::Register(engine);
 }
 
 void GameLevelScene::Build(engine::Scene& scene) {
     Layout layout = ReadLayout();
+    GameLayers::Setup();
     scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
+    // Started on its own (not from the menu), the scene brings the participant list the menu would have made.
+    if (PlayerManager::ins.Get() == nullptr) scene.CreateObject("PlayerManager").AddComponent<PlayerManager>();
 
     engine::SceneObject& map = scene.CreateObject("Map");
     MapMananger& manager = map.AddComponent<MapMananger>();
@@ -124,15 +188,16 @@ void GameLevelScene::Build(engine::Scene& scene) {
     BuildLiveCircle(map, layout, manager);
     engine::SceneObject& bounds = scene.CreateObject("CameraBounds");
     manager.CameraBounds = bounds.GetTransform();
+    BuildWalls(bounds, layout.mapSize);
 
-    engine::SceneObject& player = scene.CreateObject("Player");
-    AddRenderer(player, "shapes/player", "Unit");
-    player.AddComponent<ArenaPreview>();
+    GameManager& match = BuildManagers(scene);
+    MainService& service = scene.CreateObject("MainService").AddComponent<MainService>();
+    RunHud::Build(scene, service);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetMain(true);
     camera.SetOrthographicSize(CAMERA_SIZE);
-    camera.SetFollowTarget(&player.GetTransform());
     camera.SetBoundsObject(bounds.GetTransform(), layout.mapSize);
+    match.MainRenderCamera = camera;
 }

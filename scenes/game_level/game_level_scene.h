@@ -5,7 +5,8 @@ class Engine;
 class Scene;
 }  // namespace engine
 
-/// The run scene "GameLevel": the arena map, its camera and dispatcher, laid out from `data/scenes/GameLevel.json`.
+/// The run scene "GameLevel": the arena map laid out from `data/scenes/GameLevel.json`, its camera and dispatcher,
+/// the run's managers, the local player and the run's screen.
 class GameLevelScene final {
 public:
     static constexpr const char* NAME = "GameLevel";

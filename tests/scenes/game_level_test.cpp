@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/game_manager.h"
 #include "core/run/map_mananger.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -54,7 +57,7 @@ protected:
 TEST_F(GameLevelTest, TheArenaIsDrawnAndTwoMapLooksDiffer) {
     engine::Image first = DrawArena(0);
     ASSERT_EQ(first.Width(), 1136);
-    EXPECT_GT(first.CountPixelsOtherThan(first.GetPixel(0, 0)), 10000) << "ground, ornaments and the player";
+    EXPECT_GT(first.CountPixelsOtherThan(first.GetPixel(0, 0)), 10000) << "ground, ornaments, the player, the dummies";
     engine::Image second = DrawArena(1);
     ASSERT_EQ(second.Height(), 640);
     EXPECT_GT(DifferingPixels(first, second), 1136 * 640 / 2) << "another ground colour and other ornaments";
@@ -63,15 +66,22 @@ TEST_F(GameLevelTest, TheArenaIsDrawnAndTwoMapLooksDiffer) {
 TEST_F(GameLevelTest, TheKeyboardWalksThePlayerAndTheCameraFollowsInsideTheMap) {
     engine.Scenes().LoadScene(GameLevelScene::NAME);
     Step(10);
-    engine::SceneObject* player = engine.Scenes().Find("Player");
-    ASSERT_NE(player, nullptr);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    PlayerReferences* references = GameManager::Instance()->LocalPlayerReferences.Get();
+    ASSERT_NE(references, nullptr);
+    const FirstPlayerController& controller = *references->FirstPlayer.Get();
+    const engine::Transform& player = references->GetTransform();
+    const float start = player.Position().x;
     engine::Input::SetKey(engine::KeyCode::D, true);
     Step(60);
-    EXPECT_NEAR(player->GetTransform().Position().x, 250.0f, 10.0f) << "a second at 250 px/s";
-    EXPECT_NEAR(engine::Camera::Main()->GetTransform().Position().x, player->GetTransform().Position().x, 1.0f);
+    EXPECT_GT(controller.CurrentStats.speed, 0);
+    EXPECT_NEAR(player.Position().x - start, static_cast<float>(controller.CurrentStats.speed), 25.0f)
+        << "a second at full speed";
+    EXPECT_NEAR(engine::Camera::Main()->GetTransform().Position().x, player.Position().x, 1.0f);
     Step(600);
     const MapMananger& map = *MapMananger::Instance();
-    EXPECT_FLOAT_EQ(player->GetTransform().Position().x, map.CurMapSize.x) << "stops at the map's edge";
+    EXPECT_LE(player.Position().x, map.CurMapSize.x) << "stops at the map's edge";
+    EXPECT_GT(player.Position().x, map.CurMapSize.x - 40.0f);
     EXPECT_LE(engine::Camera::Main()->GetTransform().Position().x + 568.0f, map.CurMapSize.x + 0.5f)
         << "the view stays inside the map";
 }

@@ -1,0 +1,93 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "combat/cards/weapon_card.h"
+#include "combat/projectiles/projectiles_pool.h"
+#include "core/framework/game_data.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
+#include "core/run/player_run_data.h"
+#include "core/units/unit.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/templates.h"
+#include "engine/core/transform.h"
+#include "engine/io/resources.h"
+#include "scenes/game_level/combat_templates.h"
+#include "scenes/game_level/game_level_scene.h"
+
+namespace {
+
+const std::string DATA_DIR = (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
+constexpr int TARGETS = 200;
+constexpr float FRAME = 1.0f / 60.0f;
+// Every target stands inside every weapon's reach.
+constexpr float CROWD_RADIUS = 140.0f;
+// Four guns and two blades, of the starting tier.
+constexpr int WEAPONS[] = {2121, 2131, 2141, 2161, 2051, 2011};
+
+/// The run scene with the local player holding six weapons among 200 standing targets that never die.
+class Battle {
+public:
+    Battle() {
+        engine::Resources::SetRoot(DATA_DIR);
+        GameLevelScene::Register(m_engine);
+        m_engine.Scenes().LoadScene(GameLevelScene::NAME);
+        Step(10);
+        FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+        PlayerRunData& runData = *player.RunData();
+        runData.RemoveAllWeapons();
+        for (int number : WEAPONS) {
+            for (const auto& card : GameData::Instance()->AllWeapon) {
+                if (card->CardNumber == number) runData.AddWeapon(card, false);
+            }
+        }
+        player.Init();
+        EntitySpawnerManager& spawner = *GameManager::Instance()->EntitySpawnerManager.Get();
+        for (int i = 0; i < TARGETS; ++i) {
+            engine::SceneObject& object = *engine::Instantiate(CombatTemplates::TARGET_DUMMY);
+            float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / TARGETS;
+            float radius = CROWD_RADIUS * (0.5f + 0.5f * static_cast<float>(i % 7) / 6.0f);
+            object.GetTransform().SetPosition(engine::Vector2{std::cos(angle), std::sin(angle)} * radius);
+            Unit& target = *object.GetComponent<Unit>();
+            target.Stats = std::make_shared<UnitStats>();
+            target.Init();
+            target.MaxStats.health = target.CurrentStats.health = 1 << 30;
+            spawner.AddEnemy(target);
+        }
+        // Let the crowd settle and the weapons reach their firing rhythm.
+        Step(240);
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            m_engine.Step(FRAME);
+    }
+
+    size_t Projectiles() const { return ProjectilesPool::Instance()->LiveCount(); }
+
+private:
+    engine::Engine m_engine{42u};
+};
+
+void BM_CombatFrame(benchmark::State& state) {
+    Battle battle;
+    size_t projectiles = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        battle.Step();
+        projectiles += battle.Projectiles();
+        ++frames;
+    }
+    state.counters["projectiles_in_flight"] = static_cast<double>(projectiles) / static_cast<double>(frames);
+}
+BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

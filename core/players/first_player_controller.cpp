@@ -1,0 +1,632 @@
+#include "core/players/first_player_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "combat/cards/weapon_card.h"
+#include "combat/effects/alien_eyes_effect.h"
+#include "combat/effects/chance_stat_damage_effect.h"
+#include "combat/effects/exploding_effect.h"
+#include "combat/effects/item_exploding_effect.h"
+#include "combat/hit/hit_box.h"
+#include "combat/hit/hurt_box.h"
+#include "combat/weapons/ranged_weapon_stats.h"
+#include "combat/weapons/weapon_base.h"
+#include "combat/weapons/weapon_stat_calculator.h"
+#include "combat/weapons/weapon_stats.h"
+#include "core/framework/appearance_data.h"
+#include "core/framework/game_events.h"
+#include "core/framework/game_utils.h"
+#include "core/framework/on_trigger_event.h"
+#include "core/players/player_references.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
+#include "core/run/pickup_base.h"
+#include "core/run/player_run_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/templates.h"
+#include "engine/core/transform.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/hud/damage_vignette.h"
+#include "ui/hud/ui_player_bank.h"
+#include "ui/hud/ui_progress_bar.h"
+#include "ui/tips/tip_manager.h"
+
+namespace {
+
+constexpr const char* HINT_RANGE = "_hint_range";
+constexpr const char* WALK = "Walk";
+constexpr float ATTRACT_RADIUS = 150.0f;
+constexpr float MIN_ATTRACT_RADIUS = 30.0f;
+constexpr float SOUND_PITCH_RANDOMNESS = 0.1f;
+constexpr float STEP_SOUND_VOLUME = -0.6f;
+constexpr float LIFE_STEAL_COOLDOWN = 0.1f;
+// The ring's angle and radius grow with the count; one weapon hangs below the player.
+constexpr engine::Vector2 SINGLE_WEAPON_SLOT{0.0f, -30.0f};
+
+bool HasEntries(const PlayerRunData& data, std::string_view key) {
+    std::shared_ptr<EffectList> list = data.GetContainer<EffectList>(key);
+    return list && !list->empty();
+}
+
+/// The first entry of the list under `key` as a T; none (logged when it is of another kind) otherwise.
+template <class T>
+std::shared_ptr<T> FirstEntry(const PlayerRunData& data, std::string_view key) {
+    std::shared_ptr<EffectList> list = data.GetContainer<EffectList>(key);
+    if (!list || list->empty()) return nullptr;
+    auto entry = std::dynamic_pointer_cast<T>(list->front());
+    if (!entry) engine::Log::Error("FirstPlayerController: the first entry of \"{}\" is of the wrong kind", key);
+    return entry;
+}
+
+PickupBase* PickupOf(engine::Collider2D& collider) {
+    return collider.GetSceneObject().GetComponent<PickupBase>();
+}
+
+}  // namespace
+
+engine::Vector2 FirstPlayerController::WeaponSlot(int index, int count) {
+    if (count == 1) return SINGLE_WEAPON_SLOT;
+    float n = static_cast<float>(count);
+    float angle = (2.0f / n * (static_cast<float>(index) + 0.5f) - 1.0f) * std::numbers::pi_v<float>;
+    float radius = count < 7 ? n + 40.0f : 5.0f * n + 30.0f;
+    return {std::sin(angle) * radius, std::cos(angle) * radius - 20.0f + 3.0f * n};
+}
+
+void FirstPlayerController::Awake() {
+    Unit::Awake();
+    RegenInterval = 5.0f;
+    FaceRight = true;
+    OnHealthUpdate.Add(*this, &FirstPlayerController::UpdateHealthBar);
+    GameEvents::OnPlayerHeal.Add(*this, &FirstPlayerController::OnHealingEffect);
+    GameEvents::OnPlayerLifeSteal.Add(*this, &FirstPlayerController::OnLifeSteal);
+    if (engine::Animator* animator = PlayerAnimator()) {
+        animator->AddEventHandler("PlayStepSound", *this, &FirstPlayerController::PlayStepSound);
+    }
+}
+
+void FirstPlayerController::Start() {
+    if (OnTriggerEvent* attract = ItemAttractArea.Get()) {
+        attract->AddTriggerEnterListener(*this, &FirstPlayerController::OnAttractAreaEnter);
+        attract->AddTriggerExitListener(*this, &FirstPlayerController::OnAttractAreaExit);
+    } else {
+        engine::Log::Error("{}: no attract area; pickups will not fly to the player", Name());
+    }
+    if (OnTriggerEvent* pickup = ItemPickupArea.Get()) {
+        pickup->AddTriggerEnterListener(*this, &FirstPlayerController::OnPickupAreaEnter);
+    } else {
+        engine::Log::Error("{}: no pickup area; pickups cannot be collected", Name());
+    }
+}
+
+void FirstPlayerController::OnDestroy() {
+    // The events are class-wide and outlive every scene: a destroyed player must not stay listed there.
+    GameEvents::OnPlayerHeal.RemoveAll(*this);
+    GameEvents::OnPlayerLifeSteal.RemoveAll(*this);
+    if (OnTriggerEvent* attract = ItemAttractArea.Get()) attract->RemoveTriggerEnterListener(*this);
+    if (OnTriggerEvent* pickup = ItemPickupArea.Get()) pickup->RemoveTriggerEnterListener(*this);
+    Unit::OnDestroy();
+}
+
+void FirstPlayerController::Init() {
+    PlayerController::Init();
+    m_CleaningUp = false;
+    CanMove = true;
+    Invulnerable = false;
+    RegenRunning = false;
+    LifeStealReady = true;
+    SetHintRange(0.0f);
+    if (HurtBox* hurtBox = GetHurtBox()) hurtBox->EnableCollider();
+    PlayerRunData* data = RequireRunData("Init");
+    if (!data) return;
+    SetPickRange();
+    HitProtection = data->GetInt("hit_protection");
+    UpdateRegeneration(*data);
+    if (HasEntries(*data, "explode_on_hit")) PrepareExplosionStats();
+    // Stopped first: a wave entered twice without its clean-up must not run them twice.
+    if (data->GetTotalStat("lose_hp_per_second") > 0.0f) {
+        StopRoutine(HP_LOSS_ROUTINE);
+        StartRoutine(HP_LOSS_ROUTINE, HpLossRoutine());
+    }
+    if (HasEntries(*data, "alien_eyes")) {
+        StopRoutine(ALIEN_EYES_ROUTINE);
+        StartRoutine(ALIEN_EYES_ROUTINE, AlienEyesRoutine());
+    }
+    ApplyItemEffect();
+    float maxHealth = static_cast<float>(MaxStats.health);
+    CurrentStats.health = static_cast<int>(std::max(1.0f, PercentOf(data->GetTotalStat("hp_start_wave"), maxHealth)));
+    int nextWaveShare = data->GetInt("hp_start_next_wave");
+    if (nextWaveShare != 100) {
+        CurrentStats.health = static_cast<int>(std::max(1.0f, PercentOf(static_cast<float>(nextWaveShare), maxHealth)));
+        data->SetInt("hp_start_next_wave", 100);
+    }
+    AddTempStats(*data, "stats_next_wave");
+    if (std::shared_ptr<EffectList> nextWave = data->GetContainer<EffectList>("stats_next_wave")) nextWave->clear();
+    RefreshRegeneration();
+    UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
+}
+
+void FirstPlayerController::SetPickRange() {
+    PlayerRunData* data = RequireRunData("SetPickRange");
+    OnTriggerEvent* area = ItemAttractArea.Get();
+    auto* circle = area ? dynamic_cast<engine::CircleCollider2D*>(area->Collider()) : nullptr;
+    if (!data || !circle) {
+        engine::Log::Warning("{}: no circular attract area to size", Name());
+        return;
+    }
+    float range = ATTRACT_RADIUS + PercentOf(data->GetTotalStat("pickup_range"), ATTRACT_RADIUS);
+    circle->SetRadius(std::max(MIN_ATTRACT_RADIUS, range));
+}
+
+bool FirstPlayerController::UpdateRegeneration(const PlayerRunData& data) {
+    float interval = PlayerRunData::GetRegenInterval(static_cast<int>(data.GetTotalStat("stat_hp_regeneration")));
+    if (data.GetTotalStat("torture") >= 2.0f) interval = 1.0f;
+    // Once seen, double regeneration stays for the rest of the scene.
+    if (data.GetTotalStat("double_hp_regen") > 0.0f) RegenAmount = 2;
+    if (interval == RegenInterval) return false;
+    RegenInterval = interval;
+    return true;
+}
+
+void FirstPlayerController::PrepareExplosionStats() {
+    PlayerRunData* data = RequireRunData("PrepareExplosionStats");
+    if (!data) return;
+    std::shared_ptr<ItemExplodingEffect> effect = FirstEntry<ItemExplodingEffect>(*data, "explode_on_hit");
+    if (!effect) return;
+    EffectList exploding{std::make_shared<ExplodingEffect>()};
+    ExplosionStats =
+        WeaponStatCalculator::ComputeWeaponStats(*data, effect->WeaponStats.get(), 0, nullptr, &exploding, false);
+}
+
+void FirstPlayerController::ApplyItemEffect() {
+    PlayerRunData* data = RequireRunData("ApplyItemEffect");
+    if (!data) return;
+    for (const engine::Ref<WeaponBase>& entry : m_currentWeapons) {
+        if (WeaponBase* weapon = entry.Get()) engine::Destroy(weapon->GetSceneObject());
+    }
+    m_currentWeapons.clear();
+    for (const std::shared_ptr<WeaponCard>& card : data->Weapons)
+        AddWeapon(card);
+    SetAllWeaponPos();
+    ClearAppeareance();
+    for (const std::shared_ptr<AppearanceData>& appearance : data->Appearances) {
+        if (appearance) UpdatePlayerSkin(*appearance);
+    }
+    UpdatePlayerStats();
+    CurrentStats.CopyFrom(MaxStats, false);
+}
+
+void FirstPlayerController::AddWeapon(const std::shared_ptr<WeaponCard>& card) {
+    if (!card) {
+        engine::Log::Error("{}: a missing weapon card is not given to the player", Name());
+        return;
+    }
+    const std::string& path = card->IsRangedWeapon() ? RangedWeapon : MeleeWeapon;
+    engine::SceneObject* object = engine::Instantiate(path, WeaponContainer.Get());
+    if (!object) return;
+    auto* weapon = object->GetComponent<WeaponBase>();
+    if (!weapon) {
+        engine::Log::Error("{}: weapon template \"{}\" has no weapon on its root; {} is not given", Name(), path,
+                           card->ItemName);
+        engine::Destroy(*object);
+        return;
+    }
+    weapon->WeaponEnable(*this, card);
+    m_currentWeapons.emplace_back(*weapon);
+}
+
+void FirstPlayerController::SetAllWeaponPos() {
+    int count = static_cast<int>(m_currentWeapons.size());
+    for (int i = 0; i < count; ++i) {
+        if (WeaponBase* weapon = m_currentWeapons[static_cast<size_t>(i)].Get()) {
+            weapon->AttachWeapon(WeaponSlot(i, count), 0.0f);
+        }
+    }
+}
+
+void FirstPlayerController::UpdatePlayerSkin(const AppearanceData& appearance) {
+    auto found = AppearanceRenderers.find(appearance.Position);
+    engine::SpriteRenderer* renderer = found != AppearanceRenderers.end() ? found->second.Get() : nullptr;
+    if (!renderer) {
+        engine::SpriteRenderer* body = Body();
+        engine::SceneObject* slot = body ? engine::Instantiate(AppearanceTemplate, &body->GetTransform()) : nullptr;
+        renderer = slot ? slot->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!renderer) {
+            engine::Log::Error("{}: no look slot \"{}\" could be made from \"{}\"", Name(), appearance.Position,
+                               AppearanceTemplate);
+            return;
+        }
+        AppearanceRenderers[appearance.Position] = *renderer;
+    }
+    renderer->SetSprite(GameUtils::LoadSprite(appearance.SpritePath, Name()));
+    renderer->SetSortingOrder(appearance.Depth);
+}
+
+void FirstPlayerController::ClearAppeareance() {
+    for (auto& [position, entry] : AppearanceRenderers) {
+        if (engine::SpriteRenderer* renderer = entry.Get()) renderer->SetSprite(nullptr);
+    }
+}
+
+void FirstPlayerController::UpdatePlayerStats() {
+    PlayerRunData* data = RequireRunData("UpdatePlayerStats");
+    if (!data) return;
+    int previousMax = MaxStats.health;
+    // A cap below 1 still leaves the player 1 health.
+    float cap = std::max(1.0f, data->GetTotalStat("hp_cap"));
+    MaxStats.health = static_cast<int>(std::clamp(data->GetTotalStat("stat_max_hp"), 1.0f, cap));
+    if (Stats) {
+        float speed = static_cast<float>(Stats->Speed);
+        MaxStats.speed = static_cast<int>(speed + PercentOf(data->GetTotalStat("stat_speed"), speed));
+    } else {
+        engine::Log::Error("{}: no unit stats; the speed stays {}", Name(), MaxStats.speed);
+    }
+    MaxStats.armor = static_cast<int>(data->GetTotalStat("stat_armor"));
+    MaxStats.dodge = std::min(data->GetTotalStat("dodge_cap") * 0.01f, data->GetTotalStat("stat_dodge") * 0.01f);
+    if (HasEntries(*data, "explode_on_hit")) PrepareExplosionStats();
+    CurrentStats.CopyFrom(MaxStats, true);
+    if (MaxStats.health != previousMax) {
+        UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
+    }
+    RefreshRegeneration();
+}
+
+void FirstPlayerController::UpdateHealthBar(float current, float max) {
+    if (UIPlayerBank* bank = UIPlayerBank::Instance()) {
+        if (::DamageVignette* vignette = bank->DamageVignette.Get()) vignette->UpdateFromHp(current, max);
+        if (engine::ui::Image* slider = bank->HealthSlider.Get()) {
+            slider->SetFillAmount(max > 0.0f ? std::max(0.0f, current / max) : 0.0f);
+        }
+        if (engine::ui::Text* text = bank->HealthValue.Get()) {
+            text->SetText(fmt::format("{0}/{1}", std::max(0.0f, current), max));
+        }
+    }
+    if (UIProgressBar* bar = LifeBar.Get()) bar->UpdateValue(current, max);
+}
+
+void FirstPlayerController::OnUpdate() {
+    if (IsDead) return;
+    PlayerController::OnUpdate();
+    engine::Vector2 movement = CanMove ? GetMovement() : engine::Vector2::Zero();
+    FaceMovementDirection(movement);
+    // By index: a weapon's tick may end in a stat change, and the list must survive whatever that does.
+    for (size_t i = 0; i < m_currentWeapons.size(); ++i) {
+        if (WeaponBase* weapon = m_currentWeapons[i].Get()) weapon->OnUpdate();
+    }
+}
+
+void FirstPlayerController::OnFixUpdate() {
+    if (GameManager::MatchState() != MatchState::Playing) return;
+    for (size_t i = 0; i < m_currentWeapons.size(); ++i) {
+        if (WeaponBase* weapon = m_currentWeapons[i].Get()) weapon->OnFixedUpdate();
+    }
+}
+
+void FirstPlayerController::FaceMovementDirection(engine::Vector2 movement) {
+    bool playing = GameManager::MatchState() == MatchState::Playing;
+    if (playing) {
+        UpdateMovingTempStats(movement);
+        UpdateNotMovingTempStats(movement);
+    }
+    bool moving = movement != engine::Vector2::Zero();
+    if (moving) {
+        if (CurrentMoveState == MoveState::Idle) SetWalking(true);
+        CurrentMoveState = MoveState::Move;
+        if (movement.x != 0.0f) SetFacing(movement.x > 0.0f);
+    } else {
+        if (CurrentMoveState == MoveState::Move) SetWalking(false);
+        CurrentMoveState = MoveState::Idle;
+    }
+    if (playing) {
+        if (moving) {
+            OnMovingTimerTimeout();
+        } else {
+            OnNotMovingTimerTimeout();
+        }
+    }
+    if (engine::Rigidbody2D* body = GetRigidbody()) {
+        body->SetVelocity(movement * static_cast<float>(std::max(0, CurrentStats.speed)));
+    }
+}
+
+void FirstPlayerController::SetFacing(bool right) {
+    FaceRight = right;
+    engine::SpriteRenderer* body = Body();
+    if (!body) return;
+    engine::Transform& placement = body->GetTransform();
+    engine::Vector2 scale = placement.LocalScale();
+    float x = std::abs(scale.x);
+    placement.SetLocalScale({right ? x : -x, scale.y});
+}
+
+void FirstPlayerController::SetWalking(bool walking) {
+    if (engine::ParticleSystem* smoke = RunSmoke.Get()) {
+        if (walking) {
+            smoke->Play();
+        } else {
+            smoke->Stop();
+        }
+    }
+    if (engine::Animator* animator = PlayerAnimator()) animator->SetBool(WALK, walking);
+}
+
+void FirstPlayerController::OnAttractAreaEnter(engine::Collider2D& other) {
+    PickupBase* pickup = PickupOf(other);
+    if (!pickup) return;
+    if (pickup->PickupType != DropType::Gold && CurrentStats.health >= MaxStats.health) {
+        HeldPickups.emplace_back(*pickup);
+    } else {
+        pickup->AttractedBy = GetTransform();
+    }
+}
+
+void FirstPlayerController::OnAttractAreaExit(engine::Collider2D& other) {
+    PickupBase* pickup = PickupOf(other);
+    if (pickup && pickup->PickupType != DropType::Gold) ForgetHeldPickup(*pickup);
+}
+
+void FirstPlayerController::OnPickupAreaEnter(engine::Collider2D& other) {
+    PickupBase* pickup = PickupOf(other);
+    if (!pickup) return;
+    pickup->Pickup();
+    ForgetHeldPickup(*pickup);
+}
+
+void FirstPlayerController::ForgetHeldPickup(const PickupBase& pickup) {
+    std::erase_if(HeldPickups, [&](const engine::Ref<PickupBase>& held) { return held.Get() == &pickup; });
+}
+
+void FirstPlayerController::ReleaseHeldPickups() {
+    for (const engine::Ref<PickupBase>& held : HeldPickups) {
+        if (PickupBase* pickup = held.Get()) pickup->AttractedBy = GetTransform();
+    }
+}
+
+int FirstPlayerController::ApplyArmor(int damage, bool armorApplies, bool /*isCrit*/) {
+    if (!armorApplies) return damage;
+    float factor = PlayerRunData::GetArmorFactor(CurrentStats.armor);
+    return GameUtils::ToInt(std::max(1.0f, factor * static_cast<float>(damage)));
+}
+
+DamageResult FirstPlayerController::TakeDamage(int damage, HitBox* hitBox, bool dodgeable, bool armorApplies,
+                                               std::string_view clip, float effectScale, bool ignoreInvulnerability) {
+    if (GameManager::MatchState() != MatchState::Playing) return {0, 0, 0};
+    if (hitBox && hitBox->is_healing) {
+        OnHealingEffect(damage, false);
+        return {0, 0, 0};
+    }
+    if (Invulnerable && !ignoreInvulnerability) return {0, 0, 0};
+    DamageResult result = Unit::TakeDamage(damage, hitBox, dodgeable, armorApplies, clip, effectScale, false);
+    PlayerRunData* data = RunData();
+    if (result[2] > 0 && data) OnDodged(*data, hitBox);
+    if (result[1] > 0) ReleaseHeldPickups();
+    if (dodgeable) {
+        if (HurtBox* hurtBox = GetHurtBox()) hurtBox->DisableCollider();
+        StartInvincibility(GetInvulnerabilityTime(result[1]));
+    }
+    if (result[1] <= 0 || !data) return result;
+    if (std::shared_ptr<ExplodingEffect> explosion = FirstEntry<ExplodingEffect>(*data, "explode_on_hit")) {
+        if (!ExplosionStats) PrepareExplosionStats();
+        if (ExplosionStats) {
+            WeaponStatCalculator::SpawnExplosion(this, *explosion, GetTransform().Position(), ExplosionStats->damage,
+                                                 ExplosionStats->accuracy, ExplosionStats->critChance,
+                                                 ExplosionStats->critDamage, ExplosionStats->BurningData, false, {});
+        }
+    }
+    AddTempStats(*data, "temp_stats_on_hit");
+    RefreshRegeneration();
+    return result;
+}
+
+void FirstPlayerController::OnDodged(const PlayerRunData& data, HitBox* hitBox) {
+    Unit* attacker = hitBox ? hitBox->From.Get() : nullptr;
+    if (attacker && !attacker->IsDead && HasEntries(data, "dmg_on_dodge")) {
+        // A total of 0 (no roll succeeded) is not sent: armour would turn it into 1 damage.
+        int total = RollChanceDamage(data, "dmg_on_dodge");
+        if (total > 0) attacker->TakeDamage(total, nullptr, true, true, {}, 1.0f, false);
+    }
+    std::shared_ptr<EffectList> heals = data.GetContainer<EffectList>("heal_on_dodge");
+    if (!heals || heals->empty()) return;
+    int healed = 0;
+    for (const std::shared_ptr<Effect>& effect : *heals) {
+        const auto* chance = dynamic_cast<const ChanceStatDamageEffect*>(effect.get());
+        if (!chance) {
+            engine::Log::Warning("{}: an entry of \"heal_on_dodge\" is no chance effect; skipped", Name());
+            continue;
+        }
+        if (engine::Random::Chance(static_cast<float>(chance->Chance) * 0.01f)) healed += chance->value;
+    }
+    OnHealingEffect(healed, false);
+}
+
+float FirstPlayerController::GetInvulnerabilityTime(int removed) const {
+    float m = std::max(1.0f, PlayerRunData::GetEndlessFactor(-1));
+    float share = static_cast<float>(removed) / static_cast<float>(std::max(1, MaxStats.health));
+    return std::clamp(share * (0.4f / m) * 6.7f, 0.2f / m, 0.4f / m);
+}
+
+void FirstPlayerController::StartInvincibility(float seconds) {
+    m_invulnerabilityTime = seconds;
+    StopRoutine(INVINCIBILITY_ROUTINE);
+    StartRoutine(INVINCIBILITY_ROUTINE, InvincibilityRoutine());
+}
+
+void FirstPlayerController::OnHealingEffect(int amount, bool ignoreTorture) {
+    amount = std::min(amount, MaxStats.health - CurrentStats.health);
+    int healed = Heal(amount, ignoreTorture);
+    if (healed <= 0) return;
+    float volume = RegenInterval < 1.0f ? -0.2f : (RegenInterval < 2.5f ? -0.1f : 0.0f);
+    PlaySound(HpRegenSounds, volume, SOUND_PITCH_RANDOMNESS);
+    UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
+    if (TipManager* tips = TipManager::Instance()) {
+        tips->ShowTip(TipKind::Health, healed, GetTransform().Position(), this);
+    }
+    HandleStatDamages("dmg_when_heal");
+}
+
+int FirstPlayerController::Heal(int amount, bool ignoreTorture) {
+    if (IsDead) return 0;
+    PlayerRunData* data = RunData();
+    if (data && data->GetTotalStat("torture") > 0.0f && !ignoreTorture) return 0;
+    CurrentStats.health += amount;
+    return amount;
+}
+
+void FirstPlayerController::OnLifeSteal(int amount) {
+    if (!LifeStealReady) return;
+    StartRoutine(LIFE_STEAL_ROUTINE, LifeStealRoutine());
+    OnHealingEffect(amount, false);
+}
+
+void FirstPlayerController::RefreshRegeneration() {
+    PlayerRunData* data = RunData();
+    if (!data) return;
+    if (UpdateRegeneration(*data)) {
+        StopRoutine(REGEN_ROUTINE);
+        RegenRunning = false;
+    }
+    bool regenerates = data->GetTotalStat("torture") > 0.0f || data->GetTotalStat("stat_hp_regeneration") > 0.0f;
+    if (regenerates && !RegenRunning && CurrentStats.health < MaxStats.health && !m_CleaningUp) {
+        StartRoutine(REGEN_ROUTINE, HpRegenRoutine());
+    }
+}
+
+engine::Routine FirstPlayerController::HpRegenRoutine() {
+    RegenRunning = true;
+    while (true) {
+        co_await engine::WaitForSeconds{RegenInterval};
+        PlayerRunData* data = RunData();
+        if (!data) break;
+        int amount = RegenAmount;
+        if (data->GetTotalStat("double_hp_regen_below_half_health") > 0.0f &&
+            CurrentStats.health < MaxStats.health / 2) {
+            amount *= 2;
+        }
+        int torture = static_cast<int>(data->GetTotalStat("torture"));
+        if (torture > 0) amount = torture;
+        amount = std::min(amount, MaxStats.health - CurrentStats.health);
+        OnHealingEffect(std::max(0, amount), torture > 0);
+        if (CurrentStats.health >= MaxStats.health) break;
+    }
+    RegenRunning = false;
+}
+
+engine::Routine FirstPlayerController::HpLossRoutine() {
+    while (true) {
+        co_await engine::WaitForSeconds{1.0f};
+        PlayerRunData* data = RunData();
+        if (!data) co_return;
+        TakeDamage(static_cast<int>(data->GetTotalStat("lose_hp_per_second")), nullptr, false, false, {}, 1.0f, true);
+    }
+}
+
+engine::Routine FirstPlayerController::InvincibilityRoutine() {
+    if (m_CleaningUp) co_return;
+    Invulnerable = true;
+    co_await engine::WaitForSeconds{m_invulnerabilityTime};
+    if (HurtBox* hurtBox = GetHurtBox()) hurtBox->EnableCollider();
+    Invulnerable = false;
+}
+
+engine::Routine FirstPlayerController::AlienEyesRoutine() {
+    while (true) {
+        co_await engine::WaitForSeconds{static_cast<float>(AlienEyesEffect::ALIEN_EYES_CD)};
+        PlayerRunData* data = RunData();
+        if (!data) co_return;
+        std::shared_ptr<EffectList> list = data->GetContainer<EffectList>("alien_eyes");
+        std::shared_ptr<ProjectileEffect> first = FirstEntry<ProjectileEffect>(*data, "alien_eyes");
+        if (!first) continue;
+        std::shared_ptr<RangedWeaponStats> stats =
+            WeaponStatCalculator::ComputeRangedWeaponStats(*data, first->WeaponStats.get(), 0, nullptr, nullptr, false);
+        PlaySound(AlienSounds, 0.0f, SOUND_PITCH_RANDOMNESS);
+        std::vector<bool> autoTargets;
+        for (const std::shared_ptr<Effect>& effect : *list) {
+            const auto* eyes = dynamic_cast<const ProjectileEffect*>(effect.get());
+            if (!eyes) continue;
+            autoTargets.insert(autoTargets.end(), static_cast<size_t>(std::max(0, eyes->value)), eyes->AutoTargetEnemy);
+        }
+        float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(std::max<size_t>(1, autoTargets.size()));
+        for (size_t i = 0; i < autoTargets.size(); ++i) {
+            WeaponStatCalculator::SpawnProjectileFromUnit(this, *this, *stats, autoTargets[i], EntitySpawnerRef.Get(),
+                                                          step * static_cast<float>(i));
+        }
+    }
+}
+
+engine::Routine FirstPlayerController::LifeStealRoutine() {
+    LifeStealReady = false;
+    co_await engine::WaitForSeconds{LIFE_STEAL_COOLDOWN};
+    LifeStealReady = true;
+}
+
+void FirstPlayerController::CleanUp() {
+    m_CleaningUp = true;
+    SetWalking(false);
+    CanMove = false;
+    CurrentMovement = engine::Vector2::Zero();
+    FaceMovementDirection(engine::Vector2::Zero());
+    HeldPickups.clear();
+    StopAllRoutines();
+    SetHintRange(0.0f);
+}
+
+void FirstPlayerController::Rebirth() {
+    IsDead = false;
+    if (engine::Collider2D* collider = MainCollider()) collider->SetEnabled(true);
+    Invulnerable = false;
+    // The routine may still tick from before the death; a second one would regenerate twice as often.
+    StopRoutine(REGEN_ROUTINE);
+    RegenRunning = false;
+    LifeStealReady = true;
+    if (HurtBox* hurtBox = GetHurtBox()) hurtBox->EnableCollider();
+    CanMove = true;
+    CurrentStats.CopyFrom(MaxStats, false);
+    CurrentMovement = engine::Vector2::Zero();
+    GetTransform().SetPosition(engine::Vector2::Zero());
+    if (engine::Animator* animator = PlayerAnimator()) animator->Play("idle");
+    SetHintRange(0.0f);
+    Knockback = engine::Vector2::Zero();
+    UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
+    StartInvincibility(REBIRTH_INVULNERABILITY);
+}
+
+void FirstPlayerController::PlayStepSound() {
+    PlaySound(StepSounds, STEP_SOUND_VOLUME, SOUND_PITCH_RANDOMNESS);
+}
+
+void FirstPlayerController::PlaySound(const std::vector<std::string>& clips, float volumeChange,
+                                      float pitchRandomness) const {
+    if (clips.empty()) return;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->Play2D(GameUtils::RandomElement(clips), volumeChange, pitchRandomness, false);
+    }
+}
+
+void FirstPlayerController::SetHintRange(float value) {
+    if (engine::SpriteRenderer* body = Body()) body->SetMaterialFloat(HINT_RANGE, value);
+}
+
+engine::Animator* FirstPlayerController::PlayerAnimator() const {
+    const ::PlayerReferences* references = PlayerReferences.Get();
+    return references ? references->Animator.Get() : nullptr;
+}
+
+PlayerRunData* FirstPlayerController::RequireRunData(std::string_view action) const {
+    PlayerRunData* data = RunData();
+    if (!data) engine::Log::Error("{}: {} needs a participant with run data; there is none", Name(), action);
+    return data;
+}

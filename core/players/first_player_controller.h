@@ -1,0 +1,159 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/players/player_controller.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/vector2.h"
+
+namespace engine {
+class Animator;
+class Collider2D;
+class ParticleSystem;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+struct AppearanceData;
+class OnTriggerEvent;
+class PickupBase;
+class PlayerReferences;
+class UIProgressBar;
+class WeaponCard;
+class WeaponStats;
+
+/// The local player: walks where the move joystick points, lays its weapons out in a ring, attracts and collects
+/// pickups, regenerates, heals and steals life, turns briefly invulnerable after a hit and answers dodges, hits
+/// and heals with its items' effects. Every wave it rebuilds weapons, looks and stats from its run data.
+class FirstPlayerController final : public PlayerController {
+public:
+    /// Routine names, so a routine can be stopped or restarted on its own.
+    static constexpr std::string_view REGEN_ROUTINE = "HpRegenRoutine";
+    static constexpr std::string_view HP_LOSS_ROUTINE = "HpLossRoutine";
+    static constexpr std::string_view INVINCIBILITY_ROUTINE = "InvincibilityRoutine";
+    static constexpr std::string_view ALIEN_EYES_ROUTINE = "AlienEyesRoutine";
+    static constexpr std::string_view LIFE_STEAL_ROUTINE = "LifeStealRoutine";
+    /// Seconds of invulnerability after a revive.
+    static constexpr float REBIRTH_INVULNERABILITY = 3.0f;
+
+    /// Where weapon `index` of `count` sits around the player: one below it, more on a ring that grows with the
+    /// count.
+    static engine::Vector2 WeaponSlot(int index, int count);
+
+    /// The unit's wake-up, then listens to the health changes and to the heal and life-steal events.
+    void Awake() override;
+    /// Takes the attract and pickup areas' listeners.
+    void Start() override;
+    /// Leaves the events and relays it listened to.
+    void OnDestroy() override;
+
+    /// Every wave start: resets the wave state, rebuilds weapons, looks and stats, and sets the starting health.
+    void Init() override;
+    void OnUpdate() override;
+    void OnFixUpdate() override;
+    DamageResult TakeDamage(int damage, HitBox* hitBox, bool dodgeable, bool armorApplies, std::string_view clip,
+                            float effectScale, bool ignoreInvulnerability) override;
+    /// Armour as a factor on the damage, at least 1.
+    int ApplyArmor(int damage, bool armorApplies, bool isCrit) override;
+    /// Walk or stand: temporary stats and materials per second while playing, the walk look, the facing and the
+    /// velocity at full speed in the movement's direction.
+    void FaceMovementDirection(engine::Vector2 movement) override;
+    bool IsLocalPlayer() const override { return true; }
+
+    /// Destroys the weapons and makes them again from the run data, re-dresses the looks, recomputes the stats
+    /// and heals fully.
+    void ApplyItemEffect();
+    void AddWeapon(const std::shared_ptr<WeaponCard>& card);
+    void SetAllWeaponPos();
+    /// The attract area's radius from "pickup_range", never below 30.
+    void SetPickRange();
+    void UpdatePlayerSkin(const AppearanceData& appearance);
+    /// Clears the sprite of every look slot.
+    void ClearAppeareance();
+    /// Maximum health, speed, armour and dodge from the run data's total stats.
+    void UpdatePlayerStats();
+    /// The HUD vignette, bar and text and the life bar over the player.
+    void UpdateHealthBar(float current, float max);
+    /// `right` faces right; left mirrors the body.
+    void SetFacing(bool right);
+    /// Heals up to the maximum; "torture" blocks it unless `ignoreTorture`. A heal plays a sound, shows its number
+    /// and may hurt a random enemy ("dmg_when_heal").
+    void OnHealingEffect(int amount, bool ignoreTorture);
+    /// A weapon hit stole life: heals, at most once every 0.1 s.
+    void OnLifeSteal(int amount);
+    /// Starts or restarts regeneration as the stats now ask.
+    void RefreshRegeneration();
+    /// The wave ended: movement off, pickups forgotten, every routine stopped.
+    void CleanUp();
+    /// Back to life at the origin with full health and a moment of invulnerability.
+    void Rebirth();
+    void PlayStepSound();
+    /// Seconds of invulnerability after losing `removed` health: 0.2 to 0.4, shorter in the endless waves.
+    float GetInvulnerabilityTime(int removed) const;
+
+    // Authored references.
+    /// Template paths of the weapons: ranged for SHOOT cards, melee otherwise.
+    std::string MeleeWeapon;
+    std::string RangedWeapon;
+    engine::Ref<engine::Transform> WeaponContainer;
+    engine::Ref<OnTriggerEvent> ItemAttractArea;
+    engine::Ref<OnTriggerEvent> ItemPickupArea;
+    engine::Ref<::PlayerReferences> PlayerReferences;
+    engine::Ref<engine::ParticleSystem> RunSmoke;
+    std::vector<std::string> HpRegenSounds;
+    std::vector<std::string> StepSounds;
+    std::vector<std::string> AlienSounds;
+    engine::Ref<UIProgressBar> LifeBar;
+    /// Template path of one look slot's sprite renderer.
+    std::string AppearanceTemplate;
+
+    std::map<std::string, engine::Ref<engine::SpriteRenderer>, std::less<>> AppearanceRenderers;
+    /// Food and boxes in the attract area left lying while health is full.
+    std::vector<engine::Ref<PickupBase>> HeldPickups;
+    std::shared_ptr<WeaponStats> ExplosionStats;
+    /// Seconds between regeneration ticks.
+    float RegenInterval = 5.0f;
+    /// Health a regeneration tick heals; 2 from the first wave with "double_hp_regen" on.
+    int RegenAmount = 1;
+    bool Invulnerable = false;
+    bool RegenRunning = false;
+    bool LifeStealReady = true;
+
+private:
+    engine::Routine HpRegenRoutine();
+    engine::Routine HpLossRoutine();
+    engine::Routine InvincibilityRoutine();
+    engine::Routine AlienEyesRoutine();
+    engine::Routine LifeStealRoutine();
+
+    void OnAttractAreaEnter(engine::Collider2D& other);
+    void OnAttractAreaExit(engine::Collider2D& other);
+    void OnPickupAreaEnter(engine::Collider2D& other);
+
+    /// Interval and amount of regeneration from the stats; true when the interval changed.
+    bool UpdateRegeneration(const PlayerRunData& data);
+    void PrepareExplosionStats();
+    /// 0 when dead, or when "torture" holds and is not ignored; else heals `amount` and answers it.
+    int Heal(int amount, bool ignoreTorture);
+    /// The dodge rewards: "dmg_on_dodge" hits the attacker, "heal_on_dodge" heals.
+    void OnDodged(const PlayerRunData& data, HitBox* hitBox);
+    /// A hit removed health: the held pickups fly to the player after all.
+    void ReleaseHeldPickups();
+    void ForgetHeldPickup(const PickupBase& pickup);
+    /// Stops a running window first, so a shorter one cannot end a longer one early.
+    void StartInvincibility(float seconds);
+    void SetHintRange(float value);
+    void SetWalking(bool walking);
+    /// A random clip of `clips`, without position; nothing when the list is empty.
+    void PlaySound(const std::vector<std::string>& clips, float volumeChange, float pitchRandomness) const;
+    engine::Animator* PlayerAnimator() const;
+    /// The run data, logged as missing for `action` when there is no participant.
+    PlayerRunData* RequireRunData(std::string_view action) const;
+
+    float m_invulnerabilityTime = 0.0f;
+};

@@ -1,0 +1,168 @@
+#include "scenes/game_level/player_template.h"
+
+#include <string>
+#include <utility>
+
+#include "combat/hit/hurt_box.h"
+#include "core/framework/game_layers.h"
+#include "core/framework/on_trigger_event.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_input.h"
+#include "core/players/player_references.h"
+#include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/animator_controller.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/game_level/combat_templates.h"
+#include "scenes/game_level/screen_anchor.h"
+#include "ui/hud/ui_progress_bar.h"
+
+namespace {
+
+constexpr const char* BODY_SPRITE = "shapes/player";
+constexpr const char* UNIT_LAYER = "Unit";
+constexpr float HURT_BOX_RADIUS = 22.0f;
+constexpr float WALK_CLIP = 0.5f;
+constexpr float DEATH_CLIP = 0.6f;
+// The life bar hangs this far below the body's centre, this big on the reference screen.
+constexpr engine::Vector2 LIFE_BAR_OFFSET{0.0f, -36.0f};
+constexpr engine::Vector2 LIFE_BAR_SIZE{48.0f, 6.0f};
+constexpr int LIFE_BAR_SORTING_ORDER = -10;
+constexpr engine::Color LIFE_BAR_BACK{0.1f, 0.08f, 0.14f, 0.8f};
+constexpr engine::Color SMOKE_COLOR{0.85f, 0.8f, 0.72f, 0.7f};
+
+engine::CircleCollider2D& AddTrigger(engine::SceneObject& object, float radius, const char* layer) {
+    object.SetLayer(GameLayers::Layer(layer));
+    auto& collider = object.AddComponent<engine::CircleCollider2D>(radius);
+    collider.SetTrigger(true);
+    return collider;
+}
+
+engine::SpriteRenderer& BuildBody(engine::SceneObject& root) {
+    engine::SceneObject& pivot = root.CreateChild("BodyPivot");
+    engine::SceneObject& body = pivot.CreateChild("Body");
+    auto& renderer = body.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(engine::SpriteLibrary::Load(BODY_SPRITE));
+    renderer.SetSortingLayer(UNIT_LAYER);
+    return renderer;
+}
+
+OnTriggerEvent& BuildArea(engine::SceneObject& root, std::string name, float radius) {
+    engine::SceneObject& area = root.CreateChild(std::move(name));
+    AddTrigger(area, radius, GameLayers::PICKUP_AREA);
+    return area.AddComponent<OnTriggerEvent>();
+}
+
+UIProgressBar& BuildLifeBar(engine::SceneObject& root) {
+    engine::SceneObject& canvasObject = root.CreateChild("LifeBarCanvas");
+    canvasObject.AddComponent<engine::ui::Canvas>().SetSortingOrder(LIFE_BAR_SORTING_ORDER);
+    engine::SceneObject& frame = canvasObject.CreateChild("LifeBar");
+    engine::ui::RectTransform& placement = engine::ui::RectTransform::Of(frame);
+    placement.SetAnchors(engine::Vector2::Zero(), engine::Vector2::Zero());
+    placement.SetSizeDelta(LIFE_BAR_SIZE);
+    auto& anchor = frame.AddComponent<ScreenAnchor>();
+    anchor.Target = root.GetTransform();
+    anchor.Offset = LIFE_BAR_OFFSET;
+    frame.AddComponent<engine::ui::Image>().SetColor(LIFE_BAR_BACK);
+    auto& group = frame.AddComponent<engine::ui::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    engine::SceneObject& fillObject = frame.CreateChild("Fill");
+    engine::ui::RectTransform::Of(fillObject).Stretch();
+    auto& fill = fillObject.AddComponent<engine::ui::Image>();
+    fill.SetType(engine::ui::ImageType::FILLED);
+    fill.SetFillMethod(engine::ui::FillMethod::HORIZONTAL);
+    fill.SetRaycastTarget(false);
+    auto& bar = frame.AddComponent<UIProgressBar>();
+    bar.ProgressImage = fill;
+    bar.FadeGroup = group;
+    return bar;
+}
+
+engine::ParticleSystem& BuildRunSmoke(engine::SceneObject& root) {
+    engine::SceneObject& object = root.CreateChild("RunSmoke");
+    object.GetTransform().SetLocalPosition({0.0f, -18.0f});
+    auto& smoke = object.AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings& settings = smoke.Settings();
+    settings.looping = true;
+    settings.playOnAwake = false;
+    settings.rateOverTime = 12.0f;
+    settings.lifetimeMin = 0.3f;
+    settings.lifetimeMax = 0.5f;
+    settings.speedMin = 10.0f;
+    settings.speedMax = 30.0f;
+    settings.sizeMin = 6.0f;
+    settings.sizeMax = 10.0f;
+    settings.endSizeFactor = 0.3f;
+    settings.startColor = SMOKE_COLOR;
+    settings.colorOverLifetimeEnd = SMOKE_COLOR.WithAlpha(0.0f);
+    settings.radius = 6.0f;
+    return smoke;
+}
+
+}  // namespace
+
+void PlayerTemplate::Register(engine::Engine& engine) {
+    std::shared_ptr<const engine::AnimatorController> controller = MakeAnimatorController();
+    engine.Templates().Register(PATH, [controller](engine::SceneObject& root) { Build(root, controller); });
+    engine.Templates().Register(APPEARANCE_PATH, [](engine::SceneObject& root) {
+        root.AddComponent<engine::SpriteRenderer>().SetSortingLayer(UNIT_LAYER);
+    });
+}
+
+std::shared_ptr<const engine::AnimatorController> PlayerTemplate::MakeAnimatorController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("idle", 1.0f, true);
+    controller->AddState("Walk", WALK_CLIP, true);
+    controller->AddEvent("Walk", WALK_CLIP * 0.5f, "PlayStepSound");
+    controller->AddState("Death", DEATH_CLIP, false);
+    controller->AddEvent("Death", DEATH_CLIP, std::string(Entity::DEATH_FINISHED_EVENT));
+    controller->AddBool("Walk");
+    controller->AddTransition("idle", "Walk", {{"Walk", true}});
+    controller->AddTransition("Walk", "idle", {{"Walk", false}});
+    return controller;
+}
+
+void PlayerTemplate::Build(engine::SceneObject& root, std::shared_ptr<const engine::AnimatorController> controller) {
+    root.SetName("Player");
+    root.SetLayer(GameLayers::Layer(GameLayers::PLAYER));
+    auto& references = root.AddComponent<PlayerReferences>();
+    auto& player = root.AddComponent<FirstPlayerController>();
+    auto& body = root.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::DYNAMIC);
+    body.SetFixedRotation(true);
+    // The first collider of the player: the one its death switches off.
+    root.AddComponent<engine::CircleCollider2D>(BODY_RADIUS);
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.SetController(std::move(controller));
+
+    BuildBody(root);
+    engine::SceneObject& hurtBox = root.CreateChild("HurtBox");
+    AddTrigger(hurtBox, HURT_BOX_RADIUS, GameLayers::PLAYER);
+    hurtBox.AddComponent<HurtBox>();
+    root.CreateChild("PlayerInput").AddComponent<PlayerInput>();
+    engine::SceneObject& weapons = root.CreateChild("WeaponContainer");
+
+    references.FirstPlayer = player;
+    references.Animator = animator;
+    references.CameraFollow = root.GetTransform();
+    player.PlayerReferences = references;
+    player.MeleeWeapon = CombatTemplates::MELEE_WEAPON;
+    player.RangedWeapon = CombatTemplates::RANGED_WEAPON;
+    player.WeaponContainer = weapons.GetTransform();
+    player.ItemAttractArea = BuildArea(root, "ItemAttractArea", ATTRACT_RADIUS);
+    player.ItemPickupArea = BuildArea(root, "ItemPickupArea", PICKUP_RADIUS);
+    player.AppearanceTemplate = APPEARANCE_PATH;
+    player.LifeBar = BuildLifeBar(root);
+    player.RunSmoke = BuildRunSmoke(root);
+    player.HpRegenSounds = {"Sounds/Player/HpRegen"};
+    player.StepSounds = {"Sounds/Player/Step"};
+    player.AlienSounds = {"Sounds/Player/AlienEyes"};
+}

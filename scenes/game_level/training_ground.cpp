@@ -1,0 +1,86 @@
+#include "scenes/game_level/training_ground.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "combat/cards/character_card.h"
+#include "combat/cards/weapon_card.h"
+#include "combat/particles/effect_pool_manager.h"
+#include "combat/projectiles/projectiles_pool.h"
+#include "core/framework/game_data.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
+#include "core/run/map_mananger.h"
+#include "core/run/player_run_data.h"
+#include "core/units/unit.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/templates.h"
+#include "engine/core/transform.h"
+#include "scenes/game_level/combat_templates.h"
+
+namespace {
+
+// The character's first ranged starting weapon, else its first one.
+std::shared_ptr<WeaponCard> StartingWeapon(const CharacterCard& character) {
+    auto ranged = std::find_if(character.FirstWeapons.begin(), character.FirstWeapons.end(),
+                               [](const auto& weapon) { return weapon && weapon->IsRangedWeapon(); });
+    if (ranged != character.FirstWeapons.end()) return *ranged;
+    return character.FirstWeapons.empty() ? nullptr : character.FirstWeapons.front();
+}
+
+}  // namespace
+
+void TrainingGround::Start() {
+    StartRoutine("EnterWave", EnterWave());
+}
+
+engine::Routine TrainingGround::EnterWave() {
+    // The map picks its look at the end of its first frame; a wave enters after that.
+    co_await engine::WaitForSeconds{0.1f};
+    if (MapMananger* map = MapMananger::Instance()) map->SetMapSize(1.0f);
+    if (ProjectilesPool* pool = ProjectilesPool::Instance()) pool->CreateCache();
+    if (EffectPoolManager* effects = EffectPoolManager::Instance()) effects->SetCleanUpState(false);
+    GameManager::SetMatchState(MatchState::Playing);
+    PlaceDummies();
+    EnterLocalPlayer();
+}
+
+void TrainingGround::PlaceDummies() {
+    GameManager* match = GameManager::Instance();
+    EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr;
+    for (int i = 0; i < DUMMY_COUNT; ++i) {
+        engine::SceneObject* object = engine::Instantiate(CombatTemplates::TARGET_DUMMY);
+        Unit* dummy = object ? object->GetComponent<Unit>() : nullptr;
+        if (dummy == nullptr) continue;
+        float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / DUMMY_COUNT + 0.3f;
+        object->GetTransform().SetPosition(engine::Vector2{std::cos(angle), std::sin(angle)} * DUMMY_RING_RADIUS);
+        dummy->Stats = std::make_shared<UnitStats>();
+        dummy->Stats->Speed = 0;
+        dummy->Init();
+        dummy->MaxStats.health = dummy->CurrentStats.health = DUMMY_HEALTH;
+        if (spawner != nullptr) spawner->AddEnemy(*dummy);
+    }
+}
+
+void TrainingGround::EnterLocalPlayer() {
+    GameManager* match = GameManager::Instance();
+    PlayerReferences* references = match ? match->LocalPlayerReferences.Get() : nullptr;
+    FirstPlayerController* player = references ? references->FirstPlayer.Get() : nullptr;
+    PlayerRunData* runData = player ? player->RunData() : nullptr;
+    const GameData* data = GameData::Instance();
+    if (runData == nullptr || data == nullptr || data->AllCharacter.empty()) {
+        engine::Log::Error("{}: no local player, participant or character to train with", Name());
+        return;
+    }
+    // Without the selection page nothing was chosen: the first character with its first ranged starting weapon.
+    if (runData->Weapons.empty()) {
+        const std::shared_ptr<CharacterCard>& character = data->AllCharacter.front();
+        runData->SetCharacter(character);
+        if (auto weapon = StartingWeapon(*character)) runData->AddWeapon(weapon, true);
+    }
+    player->Init();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+
+class CharacterCard;
+class WeaponCard;
+
+/// Stands in for the run until waves exist: enters one wave the way the match controller will — the map sized,
+/// the caches made, the local player with a character's starting weapon, the match playing — and places a few
+/// training dummies that stand still to be shot.
+class TrainingGround final : public engine::Component {
+public:
+    static constexpr int DUMMY_COUNT = 5;
+    static constexpr int DUMMY_HEALTH = 60;
+    /// Close enough for every starting weapon's reach once the player walks a little.
+    static constexpr float DUMMY_RING_RADIUS = 260.0f;
+
+    void Start() override;
+
+private:
+    engine::Routine EnterWave();
+    void PlaceDummies();
+    void EnterLocalPlayer();
+};

@@ -1,0 +1,131 @@
+#include "scenes/game_level/player_template.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "combat/hit/hurt_box.h"
+#include "core/framework/game_layers.h"
+#include "core/framework/on_trigger_event.h"
+#include "core/framework/update_manager.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_input.h"
+#include "core/players/player_references.h"
+#include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/io/resources.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/support/engine_fixture.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/hud/ui_progress_bar.h"
+
+namespace {
+
+class PlayerTemplateTest : public test::EngineTest {
+protected:
+    PlayerTemplateTest() {
+        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+        GameLayers::Setup();
+        PlayerTemplate::Register(engine);
+        Create("UpdateManager").AddComponent<UpdateManager>();
+        object = engine::Instantiate(PlayerTemplate::PATH);
+        player = object->GetComponent<FirstPlayerController>();
+    }
+
+    engine::SceneObject* object = nullptr;
+    FirstPlayerController* player = nullptr;
+};
+
+TEST_F(PlayerTemplateTest, TheBodyIsADynamicCircleOnThePlayerLayerAndTheHurtBoxATriggerThere) {
+    const int playerLayer = GameLayers::Layer(GameLayers::PLAYER);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(object->Layer(), playerLayer);
+    auto* body = object->GetComponent<engine::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::DYNAMIC);
+    EXPECT_TRUE(body->FixedRotation());
+    auto* collider = dynamic_cast<engine::CircleCollider2D*>(player->MainCollider());
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FALSE(collider->IsTrigger());
+    EXPECT_EQ(&collider->GetSceneObject(), object);
+    HurtBox* hurtBox = player->GetHurtBox();
+    ASSERT_NE(hurtBox, nullptr);
+    EXPECT_EQ(hurtBox->Owner(), player);
+    EXPECT_TRUE(hurtBox->GetCollider()->IsTrigger());
+    EXPECT_EQ(hurtBox->GetSceneObject().Layer(), playerLayer);
+    EXPECT_NE(object->GetComponentInChildren<PlayerInput>(), nullptr);
+}
+
+TEST_F(PlayerTemplateTest, TheAreasAreTriggersOnThePickupAreaLayer) {
+    struct Case {
+        OnTriggerEvent* relay;
+        float radius;
+    };
+    for (const Case& c : {Case{player->ItemAttractArea.Get(), 150.0f}, Case{player->ItemPickupArea.Get(), 30.0f}}) {
+        ASSERT_NE(c.relay, nullptr);
+        auto* circle = dynamic_cast<engine::CircleCollider2D*>(c.relay->Collider());
+        ASSERT_NE(circle, nullptr);
+        EXPECT_TRUE(circle->IsTrigger());
+        EXPECT_FLOAT_EQ(circle->Radius(), c.radius);
+        EXPECT_EQ(c.relay->GetSceneObject().Layer(), GameLayers::Layer(GameLayers::PICKUP_AREA));
+    }
+}
+
+TEST_F(PlayerTemplateTest, TheReferencesTieTheControllerAnimatorAndCameraTarget) {
+    auto* references = object->GetComponent<PlayerReferences>();
+    ASSERT_NE(references, nullptr);
+    EXPECT_EQ(references->FirstPlayer.Get(), player);
+    EXPECT_EQ(player->PlayerReferences.Get(), references);
+    EXPECT_EQ(references->CameraFollow.Get(), &object->GetTransform());
+    EXPECT_EQ(references->Animator.Get(), player->GetAnimator());
+    EXPECT_TRUE(player->WeaponContainer);
+    EXPECT_TRUE(player->LifeBar);
+    EXPECT_TRUE(player->RunSmoke);
+    EXPECT_NE(player->Body(), nullptr);
+    EXPECT_EQ(&player->Body()->GetSceneObject(), object->FindChild("Body"));
+}
+
+TEST_F(PlayerTemplateTest, WalkingPlaysTheStepsAndTheDeathClipEndsByTakingThePlayerOut) {
+    auto& audio = Create("AudioManager").AddComponent<AudioManager>();
+    Step();
+    engine::Animator& animator = *player->GetAnimator();
+    animator.SetBool("Walk", true);
+    Step(40);
+    EXPECT_EQ(animator.CurrentStateName(), "Walk");
+    ASSERT_FALSE(audio.Requests().empty());
+    EXPECT_EQ(audio.Requests().back().clip, player->StepSounds.front());
+    EXPECT_FLOAT_EQ(audio.Requests().back().volumeChange, -0.6f);
+    animator.SetBool("Walk", false);
+    Step();
+    EXPECT_EQ(animator.CurrentStateName(), "idle");
+
+    player->Die(nullptr, engine::Vector2::Zero(), false);
+    EXPECT_EQ(animator.CurrentStateName(), "Death");
+    Step(30);
+    EXPECT_TRUE(object->IsActiveSelf());
+    Step(10);
+    EXPECT_FALSE(object->IsActiveSelf());
+}
+
+TEST_F(PlayerTemplateTest, TheLifeBarStaysUnderThePlayerWhereTheCameraShowsIt) {
+    auto& camera = Create("Camera").AddComponent<engine::Camera>();
+    camera.SetMain(true);
+    object->GetTransform().SetPosition({100.0f, 50.0f});
+    Step();
+    auto& bar = player->LifeBar->GetSceneObject();
+    auto& rect = *bar.GetComponent<engine::ui::RectTransform>();
+    engine::ui::Canvas& canvas = *rect.RootCanvas();
+    const engine::Vector2 expected =
+        canvas.ScreenToCanvas(camera.WorldToScreenPoint(engine::Vector2{100.0f, 50.0f} + engine::Vector2{0, -36}));
+    EXPECT_NEAR(rect.AnchoredPosition().x, expected.x, 1e-3f);
+    EXPECT_NEAR(rect.AnchoredPosition().y, expected.y, 1e-3f);
+    EXPECT_LT(rect.AnchoredPosition().y, canvas.ScreenToCanvas(camera.WorldToScreenPoint({100.0f, 50.0f})).y);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
+#include "core/units/unit.h"
+#include "engine/io/resources.h"
+#include "scenes/game_level/game_level_scene.h"
+#include "scenes/game_level/training_ground.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+/// The run scene as it starts on its own: the local player with a starting weapon among standing dummies.
+class TrainingSliceTest : public test::EngineTest {
+protected:
+    TrainingSliceTest() {
+        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+        GameLevelScene::Register(engine);
+        engine.Scenes().LoadScene(GameLevelScene::NAME);
+        Step(10);
+    }
+
+    int LivingDummies() {
+        int living = 0;
+        for (Entity* entity : GameManager::Instance()->EntitySpawnerManager.Get()->GetllAllEnemies())
+            living += entity->IsDead ? 0 : 1;
+        return living;
+    }
+};
+
+TEST_F(TrainingSliceTest, TheStartingWeaponKillsEveryDummy) {
+    GameManager* match = GameManager::Instance();
+    ASSERT_NE(match, nullptr);
+    FirstPlayerController& player = *match->LocalPlayerReferences.Get()->FirstPlayer.Get();
+    ASSERT_EQ(player.CurrentWeapons().size(), 1u);
+    ASSERT_EQ(LivingDummies(), TrainingGround::DUMMY_COUNT);
+    // A minute of game time is far more than the starting weapon needs.
+    int frames = 0;
+    while (LivingDummies() > 0 && frames < 60 * 60) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(LivingDummies(), 0) << "after " << frames << " frames";
+}
+
+}  // namespace
