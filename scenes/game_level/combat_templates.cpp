@@ -46,6 +46,28 @@ engine::CircleCollider2D& AddTrigger(engine::SceneObject& object, float radius, 
     return collider;
 }
 
+// A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.
+engine::ParticleSystem& AddMuzzleParticles(engine::SceneObject& muzzle, const char* name, const char* sprite,
+                                           engine::Color color) {
+    auto& particles = muzzle.CreateChild(name).AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings& settings = particles.Settings();
+    settings.looping = true;
+    settings.playOnAwake = false;
+    settings.duration = 1.0f;
+    settings.rateOverTime = 18.0f;
+    settings.lifetimeMin = 0.25f;
+    settings.lifetimeMax = 0.45f;
+    settings.speedMin = 15.0f;
+    settings.speedMax = 40.0f;
+    settings.sizeMin = 6.0f;
+    settings.sizeMax = 11.0f;
+    settings.endSizeFactor = 0.3f;
+    settings.startColor = color;
+    settings.colorOverLifetimeEnd = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    settings.sprite = engine::SpriteLibrary::Load(sprite);
+    return particles;
+}
+
 // Sprite (moved by the strokes) with the muzzle and the hit box riding on it, the range trigger, the attach point.
 template <class Weapon, class Behaviour>
 void BuildWeapon(engine::SceneObject& root) {
@@ -56,7 +78,12 @@ void BuildWeapon(engine::SceneObject& root) {
     auto& renderer = AddSprite(sprite, nullptr, "Weapon");
     renderer.SetMaterial(engine::SpriteMaterial::OUTLINE);
     weapon.weaponSprite = renderer;
-    weapon.Muzzle = sprite.CreateChild("Muzzle").GetTransform();
+    engine::SceneObject& muzzle = sprite.CreateChild("Muzzle");
+    weapon.Muzzle = muzzle.GetTransform();
+    weapon.WeaponMuzzleParticles = {
+        AddMuzzleParticles(muzzle, "GhostWisps", "shapes/fx_spark", engine::Color{0.6f, 1.0f, 0.85f, 0.9f}),
+        AddMuzzleParticles(muzzle, "Flames", "shapes/fx_flame", engine::Color{1.0f, 0.7f, 0.3f, 1.0f}),
+    };
     engine::SceneObject& hitBoxObject = sprite.CreateChild("HitBox");
     hitBoxObject.SetLayer(GameLayers::Layer(GameLayers::PLAYER_PROJECTILES));
     auto& box = hitBoxObject.AddComponent<engine::BoxCollider2D>(engine::Vector2{10.0f, 10.0f});

@@ -14,8 +14,8 @@ class TrainingGround final : public engine::Component {
 public:
     static constexpr int DUMMY_COUNT = 5;
     static constexpr int DUMMY_HEALTH = 60;
-    /// Close enough for every starting weapon's reach once the player walks a little.
-    static constexpr float DUMMY_RING_RADIUS = 260.0f;
+    /// Inside a starting pistol's reach; melee starting weapons have to walk up.
+    static constexpr float DUMMY_RING_RADIUS = 340.0f;
 
     void Start() override;
 

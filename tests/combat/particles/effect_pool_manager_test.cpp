@@ -16,7 +16,7 @@ namespace {
 
 // Every pooled effect has stopped well within this many frames.
 constexpr int UNTIL_STOPPED = 45;
-constexpr int HIT_BURST = 8;
+constexpr int HIT_BURST = 12;
 
 class EffectPoolManagerTest : public test::UnitTest {
 protected:

@@ -204,4 +204,22 @@ TEST_F(WeaponTest, ARangedShotFiresEachProjectileAndRecoilsForTwiceItsRecoilTime
     EXPECT_FALSE(weapon.IsShooting());
 }
 
+TEST_F(WeaponTest, ListedWeaponsPlayTheirMuzzleParticles) {
+    struct Case {
+        const char* itemName;
+        bool wisps;
+        bool flames;
+    };
+    for (const Case c : {Case{"Txt_Weapon_Name_Wand", false, true}, Case{"Txt_Weapon_Name_GhostScepter", true, false},
+                         Case{"Txt_Weapon_Name_Pistol", false, false}}) {
+        SCOPED_TRACE(c.itemName);
+        auto card = Card(AttackType::SHOOT, RangedStats());
+        card->ItemName = c.itemName;
+        RangeWeapon& weapon = MakeWeapon<RangeWeapon>(card);
+        ASSERT_EQ(weapon.WeaponMuzzleParticles.size(), 2u);
+        EXPECT_EQ(weapon.WeaponMuzzleParticles[0].Get()->IsPlaying(), c.wisps);
+        EXPECT_EQ(weapon.WeaponMuzzleParticles[1].Get()->IsPlaying(), c.flames);
+    }
+}
+
 }  // namespace
