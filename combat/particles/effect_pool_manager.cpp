@@ -6,6 +6,7 @@
 
 #include "combat/particles/particle_event.h"
 #include "core/framework/game_events.h"
+#include "core/framework/scene_instance.h"
 #include "core/run/game_manager.h"
 #include "core/units/unit.h"
 #include "engine/core/engine.h"
@@ -33,9 +34,7 @@ float DegreesFromXAxis(engine::Vector2 v) {
 }  // namespace
 
 EffectPoolManager* EffectPoolManager::Instance() {
-    if (EffectPoolManager* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<EffectPoolManager>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }
 
 void EffectPoolManager::Start() {

@@ -4,6 +4,7 @@
 
 #include "combat/projectiles/player_explosion.h"
 #include "combat/projectiles/projectile.h"
+#include "core/framework/scene_instance.h"
 #include "core/run/game_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -12,9 +13,7 @@
 #include "engine/core/templates.h"
 
 ProjectilesPool* ProjectilesPool::Instance() {
-    if (ProjectilesPool* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<ProjectilesPool>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }
 
 void ProjectilesPool::CreateCache() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/framework/scene_instance.h"
 #include "engine/core/engine.h"
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
@@ -9,9 +10,7 @@
 engine::Ref<UpdateManager> UpdateManager::s_instance;
 
 UpdateManager* UpdateManager::instance() {
-    if (UpdateManager* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<UpdateManager>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }
 
 void UpdateManager::AddItem(BehaviourBase& component) {

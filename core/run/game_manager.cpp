@@ -2,6 +2,7 @@
 
 #include "core/framework/game_data.h"
 #include "core/framework/game_events.h"
+#include "core/framework/scene_instance.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/player_entry.h"
@@ -28,9 +29,7 @@ std::shared_ptr<PlayerEntry> LocalEntry() {
 }  // namespace
 
 GameManager* GameManager::Instance() {
-    if (GameManager* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<GameManager>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }
 
 void GameManager::Awake() {

@@ -1,9 +1,7 @@
 #include "core/run/main_service.h"
 
-#include "engine/core/scene_manager.h"
+#include "core/framework/scene_instance.h"
 
 MainService* MainService::Instance() {
-    if (MainService* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<MainService>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }

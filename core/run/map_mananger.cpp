@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/framework/app_state.h"
+#include "core/framework/scene_instance.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -24,9 +25,7 @@ bool IsLive() {
 }  // namespace
 
 MapMananger* MapMananger::Instance() {
-    if (MapMananger* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<MapMananger>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }
 
 void MapMananger::Start() {

@@ -1,7 +1,7 @@
 #include "ui/audio/audio_manager.h"
 
 #include "core/framework/game_utils.h"
-#include "engine/core/scene_manager.h"
+#include "core/framework/scene_instance.h"
 
 namespace {
 
@@ -13,9 +13,7 @@ std::string RandomClip(const std::vector<std::string>& clips) {
 }  // namespace
 
 AudioManager* AudioManager::Instance() {
-    if (AudioManager* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<AudioManager>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }
 
 void AudioManager::Play2D(std::string_view clip, float volumeChange, float pitchRandomness, bool forced) {

@@ -1,9 +1,7 @@
 #include "ui/hud/ui_player_bank.h"
 
-#include "engine/core/scene_manager.h"
+#include "core/framework/scene_instance.h"
 
 UIPlayerBank* UIPlayerBank::Instance() {
-    if (UIPlayerBank* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<UIPlayerBank>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }

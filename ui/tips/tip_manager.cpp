@@ -1,11 +1,9 @@
 #include "ui/tips/tip_manager.h"
 
-#include "engine/core/scene_manager.h"
+#include "core/framework/scene_instance.h"
 
 TipManager* TipManager::Instance() {
-    if (TipManager* kept = s_instance.Get()) return kept;
-    s_instance = engine::SceneManager::Get().FindObjectOfType<TipManager>();
-    return s_instance.Get();
+    return FindSceneInstance(s_instance);
 }
 
 void TipManager::OnUnitTookDamage(Unit& /*unit*/, int /*damage*/, engine::Vector2 /*direction*/, float /*knockback*/,
