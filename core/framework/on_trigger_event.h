@@ -40,6 +40,8 @@ public:
     }
     /// Removes the enter listener that `owner` added.
     void RemoveTriggerEnterListener(const engine::Object& owner) { m_enterListener.RemoveAll(owner); }
+    /// Removes the exit listener that `owner` added.
+    void RemoveTriggerExitListener(const engine::Object& owner) { m_exitListener.RemoveAll(owner); }
 
     /// Switches the kept collider on or off; logged when there is none.
     void SetColliderState(bool enabled);

@@ -117,7 +117,10 @@ void FirstPlayerController::OnDestroy() {
     // The events are class-wide and outlive every scene: a destroyed player must not stay listed there.
     GameEvents::OnPlayerHeal.RemoveAll(*this);
     GameEvents::OnPlayerLifeSteal.RemoveAll(*this);
-    if (OnTriggerEvent* attract = ItemAttractArea.Get()) attract->RemoveTriggerEnterListener(*this);
+    if (OnTriggerEvent* attract = ItemAttractArea.Get()) {
+        attract->RemoveTriggerEnterListener(*this);
+        attract->RemoveTriggerExitListener(*this);
+    }
     if (OnTriggerEvent* pickup = ItemPickupArea.Get()) pickup->RemoveTriggerEnterListener(*this);
     Unit::OnDestroy();
 }

@@ -44,19 +44,19 @@ constexpr float BURST_CYCLE = 0.05f;
 constexpr engine::Color FADE_OUT{1.0f, 1.0f, 1.0f, 0.0f};
 
 constexpr BurstLook HIT_LOOK{"shapes/fx_spark",
-                             {1.0f, 0.95f, 0.75f, 1.0f},
-                             {1.0f, 0.55f, 0.15f, 0.0f},
+                             {1.0f, 0.9f, 0.35f, 1.0f},
+                             {1.0f, 0.45f, 0.1f, 0.0f},
                              12,
-                             160.0f,
-                             300.0f,
+                             220.0f,
+                             420.0f,
                              0.25f,
                              0.45f,
-                             8.0f,
-                             14.0f,
-                             0.3f,
+                             10.0f,
+                             16.0f,
+                             0.4f,
                              140.0f,
                              0.0f,
-                             4.0f};
+                             2.0f};
 constexpr BurstLook SPEED_REMOVE_LOOK{"shapes/fx_spark",
                                       {0.6f, 0.85f, 1.0f, 1.0f},
                                       {0.4f, 0.6f, 1.0f, 0.0f},

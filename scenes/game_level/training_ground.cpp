@@ -1,6 +1,5 @@
 #include "scenes/game_level/training_ground.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +7,7 @@
 #include "combat/cards/weapon_card.h"
 #include "combat/particles/effect_pool_manager.h"
 #include "combat/projectiles/projectiles_pool.h"
+#include "combat/weapons/weapon_stats.h"
 #include "core/framework/game_data.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
@@ -24,12 +24,24 @@
 
 namespace {
 
-// The character's first ranged starting weapon, else its first one.
-std::shared_ptr<WeaponCard> StartingWeapon(const CharacterCard& character) {
-    auto ranged = std::find_if(character.FirstWeapons.begin(), character.FirstWeapons.end(),
-                               [](const auto& weapon) { return weapon && weapon->IsRangedWeapon(); });
-    if (ranged != character.FirstWeapons.end()) return *ranged;
-    return character.FirstWeapons.empty() ? nullptr : character.FirstWeapons.front();
+struct Pick {
+    std::shared_ptr<CharacterCard> character;
+    std::shared_ptr<WeaponCard> weapon;
+};
+
+// The quickest-firing ranged starting weapon of an unlocked character, so the training shows the most of a fight;
+// the first character's first weapon when none shoots.
+Pick QuickestStart(const GameData& data) {
+    Pick pick{data.AllCharacter.front(), nullptr};
+    for (const auto& character : data.AllCharacter) {
+        if (character->IsLock()) continue;
+        for (const auto& weapon : character->FirstWeapons) {
+            if (!weapon || !weapon->IsRangedWeapon() || !weapon->Stats) continue;
+            if (!pick.weapon || weapon->Stats->coolDown < pick.weapon->Stats->coolDown) pick = {character, weapon};
+        }
+    }
+    if (!pick.weapon && !pick.character->FirstWeapons.empty()) pick.weapon = pick.character->FirstWeapons.front();
+    return pick;
 }
 
 }  // namespace
@@ -76,11 +88,11 @@ void TrainingGround::EnterLocalPlayer() {
         engine::Log::Error("{}: no local player, participant or character to train with", Name());
         return;
     }
-    // Without the selection page nothing was chosen: the first character with its first ranged starting weapon.
+    // Without the selection page nothing was chosen.
     if (runData->Weapons.empty()) {
-        const std::shared_ptr<CharacterCard>& character = data->AllCharacter.front();
-        runData->SetCharacter(character);
-        if (auto weapon = StartingWeapon(*character)) runData->AddWeapon(weapon, true);
+        Pick pick = QuickestStart(*data);
+        runData->SetCharacter(pick.character);
+        if (pick.weapon) runData->AddWeapon(pick.weapon, true);
     }
     player->Init();
 }

@@ -8,8 +8,8 @@ class CharacterCard;
 class WeaponCard;
 
 /// Stands in for the run until waves exist: enters one wave the way the match controller will — the map sized,
-/// the caches made, the local player with a character's starting weapon, the match playing — and places a few
-/// training dummies that stand still to be shot.
+/// the caches made, the local player with a character's starting weapon (the quickest-firing one when nothing was
+/// chosen), the match playing — and places a few training dummies that stand still to be shot.
 class TrainingGround final : public engine::Component {
 public:
     static constexpr int DUMMY_COUNT = 5;
