@@ -58,6 +58,7 @@ public:
             object.GetTransform().SetPosition(engine::Vector2{std::cos(angle), std::sin(angle)} * radius);
             Unit& target = *object.GetComponent<Unit>();
             target.Stats = std::make_shared<UnitStats>();
+            target.Stats->knockback_resistance = 1.0f;
             target.Init();
             target.MaxStats.health = target.CurrentStats.health = 1 << 30;
             spawner.AddEnemy(target);

@@ -72,6 +72,8 @@ void TrainingGround::PlaceDummies() {
         object->GetTransform().SetPosition(engine::Vector2{std::cos(angle), std::sin(angle)} * DUMMY_RING_RADIUS);
         dummy->Stats = std::make_shared<UnitStats>();
         dummy->Stats->Speed = 0;
+        // Planted: hits do not push them out of reach.
+        dummy->Stats->knockback_resistance = 1.0f;
         dummy->Init();
         dummy->MaxStats.health = dummy->CurrentStats.health = DUMMY_HEALTH;
         if (spawner != nullptr) spawner->AddEnemy(*dummy);

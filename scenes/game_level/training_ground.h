@@ -13,9 +13,9 @@ class WeaponCard;
 class TrainingGround final : public engine::Component {
 public:
     static constexpr int DUMMY_COUNT = 5;
-    static constexpr int DUMMY_HEALTH = 60;
-    /// Inside a starting pistol's reach; melee starting weapons have to walk up.
-    static constexpr float DUMMY_RING_RADIUS = 340.0f;
+    static constexpr int DUMMY_HEALTH = 30;
+    /// Inside every ranged starting weapon's reach; melee starting weapons have to walk up.
+    static constexpr float DUMMY_RING_RADIUS = 220.0f;
 
     void Start() override;
 
