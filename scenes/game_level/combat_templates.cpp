@@ -128,7 +128,7 @@ std::shared_ptr<const engine::AnimatorController> DummyAnimations() {
         auto built = std::make_shared<engine::AnimatorController>();
         built->AddState("idle", 1.0f, true);
         built->AddState("Death", 0.3f);
-        built->AddEvent("Death", 0.3f, "DeathAniamtionFinished");
+        built->AddEvent("Death", 0.3f, std::string(Entity::DEATH_FINISHED_EVENT));
         return built;
     }();
     return controller;
@@ -148,8 +148,7 @@ void BuildTargetDummy(engine::SceneObject& root) {
     root.CreateChild("Movement").AddComponent<MovementBehavior>();
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(DummyAnimations());
-    auto& unit = root.AddComponent<Unit>();
-    animator.AddEventHandler("DeathAniamtionFinished", unit, [&unit] { unit.DeathAniamtionFinished(); });
+    root.AddComponent<Unit>();
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ void PlayerTemplate::Build(engine::SceneObject& root, std::shared_ptr<const engi
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(std::move(controller));
 
-    BuildBody(root);
+    engine::SpriteRenderer& bodySprite = BuildBody(root);
     engine::SceneObject& hurtBox = root.CreateChild("HurtBox");
     AddTrigger(hurtBox, HURT_BOX_RADIUS, GameLayers::PLAYER);
     hurtBox.AddComponent<HurtBox>();
@@ -160,6 +160,8 @@ void PlayerTemplate::Build(engine::SceneObject& root, std::shared_ptr<const engi
     player.ItemAttractArea = BuildArea(root, "ItemAttractArea", ATTRACT_RADIUS);
     player.ItemPickupArea = BuildArea(root, "ItemPickupArea", PICKUP_RADIUS);
     player.AppearanceTemplate = APPEARANCE_PATH;
+    // A character's "Body" look is the whole body: it takes the body's own renderer.
+    player.AppearanceRenderers["Body"] = bodySprite;
     player.LifeBar = BuildLifeBar(root);
     player.RunSmoke = BuildRunSmoke(root);
     player.HpRegenSounds = {"Sounds/Player/HpRegen"};
