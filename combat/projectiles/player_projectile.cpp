@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr float DEGREES_PER_RADIAN = 57.29578f;
 // Flights outlast the weapon's reach by this much, less while aiming by hand.
 constexpr int RANGE_MARGIN = 100;
 constexpr int AIMED_RANGE_MARGIN = 50;
@@ -110,7 +109,7 @@ void PlayerProjectile::BouncePlayerProjectile(Unit& unit) {
     if (engine::Transform* target = spawner ? spawner->GetRandEnemy(nullptr) : nullptr) {
         degrees = engine::Vector2::SignedAngle({1.0f, 0.0f}, target->Position() - transform.Position());
     }
-    float radians = degrees / DEGREES_PER_RADIAN;
+    float radians = degrees / engine::DEGREES_PER_RADIAN;
     velocity = engine::Vector2{std::cos(radians), std::sin(radians)} * velocity.Magnitude();
     transform.SetLocalRotation(degrees);
     WeaponStats->maxRange = UNLIMITED_RANGE;

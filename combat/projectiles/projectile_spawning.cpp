@@ -15,10 +15,6 @@
 #include "engine/core/transform.h"
 #include "ui/audio/audio_manager.h"
 
-namespace {
-constexpr float DEGREES_PER_RADIAN = 57.29578f;
-}
-
 Projectile* WeaponStatCalculator::SpawnProjectile(float rotation, const RangedWeaponStats& stats,
                                                   engine::Vector2 position, engine::Vector2 knockbackDirection,
                                                   bool /*unused*/, const EffectList* effects, PlayerController* owner) {
@@ -56,7 +52,8 @@ Projectile* WeaponStatCalculator::SpawnProjectileFromUnit(PlayerController* owne
     if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && !stats.ShootingSounds.empty()) {
         audio->Play(GameUtils::RandomElement(stats.ShootingSounds), position, 0.0f, 0.2f, false);
     }
-    float degrees = angle != 0.0f ? angle * DEGREES_PER_RADIAN : static_cast<float>(engine::Random::Range(-180, 180));
+    float degrees =
+        angle != 0.0f ? angle * engine::DEGREES_PER_RADIAN : static_cast<float>(engine::Random::Range(-180, 180));
     if (autoTarget && spawner != nullptr) {
         if (engine::Transform* enemy = spawner->GetRandEnemy(&unit.GetTransform())) {
             degrees = engine::Vector2::SignedAngle({1.0f, 0.0f}, enemy->Position() - position);

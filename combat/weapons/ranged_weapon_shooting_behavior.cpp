@@ -9,10 +9,6 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 
-namespace {
-constexpr float DEGREES_PER_RADIAN = 57.29578f;
-}
-
 void RangedWeaponShootingBehavior::Init(WeaponBase& weapon) {
     m_parent = dynamic_cast<RangeWeapon*>(&weapon);
     if (engine::SpriteRenderer* sprite = weapon.weaponSprite.Get()) m_animated = sprite->GetTransform();
@@ -32,7 +28,7 @@ void RangedWeaponShootingBehavior::Shoot(float /*distance*/) {
     float angle = parent->GetTransform().LocalRotation();
     // The count is read again before each projectile: a shot may change the stats.
     for (int i = 0; parent->RangedStats() && i < parent->RangedStats()->NbProjectiles; ++i) {
-        float spread = parent->RangedStats()->ProjectileSpread * DEGREES_PER_RADIAN;
+        float spread = parent->RangedStats()->ProjectileSpread * engine::DEGREES_PER_RADIAN;
         float degrees = engine::Random::Range(angle - spread, angle + spread);
         ShootProjectile(degrees, -engine::Vector2::FromAngle(degrees));
     }

@@ -20,6 +20,7 @@
 #include "core/players/player_controller.h"
 #include "core/run/main_service.h"
 #include "core/run/player_run_data.h"
+#include "core/units/find_in_parents.h"
 #include "core/units/unit.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -35,21 +36,12 @@
 
 namespace {
 
-constexpr float DEGREES_PER_RADIAN = 57.29578f;
 constexpr float TICKS_PER_SECOND = 60.0f;
 // The cooldown sprite gives way this many ticks before the next shot.
 constexpr float COOLDOWN_SPRITE_TICKS = 10.0f;
 constexpr int MAX_RANGE_MARGIN = 50;
 // A melee sprite this narrow fires from its origin.
 constexpr int NARROW_MELEE_SPRITE = 100;
-
-template <class T>
-T* FirstInParents(const engine::SceneObject& start) {
-    for (const engine::SceneObject* object = &start; object != nullptr; object = object->Parent()) {
-        if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
-}
 
 // Degrees in (−180, 180].
 float Signed(float degrees) {
@@ -62,7 +54,7 @@ float Signed(float degrees) {
 }  // namespace
 
 void WeaponBase::Awake() {
-    m_Player = FirstInParents<PlayerController>(GetSceneObject());
+    m_Player = FindInParents<PlayerController>(GetSceneObject());
     if (WeaponShootingBehavior* behaviour = ShootingBehavior.Get()) behaviour->Init(*this);
     if (OnTriggerEvent* relay = OnRangeTrigger.Get()) {
         relay->AddTriggerEnterListener(*this, &WeaponBase::OnUnitEnteredRange);
@@ -277,7 +269,7 @@ void WeaponBase::UpdateCurrentSpread() {
     float spread = 1.0f - m_currentStats->accuracy;
     m_currentSpread = engine::Random::Range(-spread, spread);
     engine::Transform& transform = GetTransform();
-    transform.SetLocalRotation(transform.LocalRotation() + m_currentSpread * DEGREES_PER_RADIAN);
+    transform.SetLocalRotation(transform.LocalRotation() + m_currentSpread * engine::DEGREES_PER_RADIAN);
 }
 
 void WeaponBase::Shoot() {
@@ -323,14 +315,14 @@ void WeaponBase::DisableWeapon() {
 }
 
 void WeaponBase::OnUnitEnteredRange(engine::Collider2D& other) {
-    Unit* unit = FirstInParents<Unit>(other.GetSceneObject());
+    Unit* unit = FindInParents<Unit>(other.GetSceneObject());
     if (unit == nullptr) return;
     m_unitsInRange.emplace_back(*unit);
     unit->AddUnitDead(*this, &WeaponBase::OnTrackedUnitDied);
 }
 
 void WeaponBase::OnUnitLeftRange(engine::Collider2D& other) {
-    Unit* unit = FirstInParents<Unit>(other.GetSceneObject());
+    Unit* unit = FindInParents<Unit>(other.GetSceneObject());
     if (unit == nullptr) return;
     auto found = std::find_if(m_unitsInRange.begin(), m_unitsInRange.end(),
                               [&](const engine::Ref<Unit>& entry) { return entry.Get() == unit; });

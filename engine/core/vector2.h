@@ -4,6 +4,9 @@
 
 namespace engine {
 
+/// Degrees in a radian, as the game's spreads and turn rates (radians) meet its angles (degrees).
+inline constexpr float DEGREES_PER_RADIAN = 57.29578f;
+
 /// A 2D vector in world units (pixels) or view coordinates.
 struct Vector2 {
     float x = 0.0f;
@@ -26,15 +29,14 @@ struct Vector2 {
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     /// Degrees from `from` to `to`, counter-clockwise positive, in (−180, 180]; 0 when either is zero.
     static float SignedAngle(Vector2 from, Vector2 to) {
-        constexpr float DEGREES_PER_RADIAN = 57.29578f;
         float cross = from.x * to.y - from.y * to.x;
         float angle = std::atan2(cross, Dot(from, to)) * DEGREES_PER_RADIAN;
         return angle <= -180.0f ? 180.0f : angle;
     }
     /// The unit vector `degrees` counter-clockwise from +x.
     static Vector2 FromAngle(float degrees) {
-        constexpr float RADIANS_PER_DEGREE = 0.017453292f;
-        return {std::cos(degrees * RADIANS_PER_DEGREE), std::sin(degrees * RADIANS_PER_DEGREE)};
+        const float radians = degrees / DEGREES_PER_RADIAN;
+        return {std::cos(radians), std::sin(radians)};
     }
 
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }

@@ -25,26 +25,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "scenes/game_level/template_parts.h"
 
 namespace {
 
 constexpr float EXPLOSION_RADIUS = 64.0f;
 constexpr float BULLET_RADIUS = 8.0f;
 constexpr float DUMMY_RADIUS = 26.0f;
-
-engine::SpriteRenderer& AddSprite(engine::SceneObject& object, const char* sprite, const char* layer) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    if (sprite != nullptr) renderer.SetSprite(engine::SpriteLibrary::Load(sprite));
-    renderer.SetSortingLayer(layer);
-    return renderer;
-}
-
-engine::CircleCollider2D& AddTrigger(engine::SceneObject& object, float radius, const char* layer) {
-    object.SetLayer(GameLayers::Layer(layer));
-    auto& collider = object.AddComponent<engine::CircleCollider2D>(radius);
-    collider.SetTrigger(true);
-    return collider;
-}
 
 // A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.
 engine::ParticleSystem& AddMuzzleParticles(engine::SceneObject& muzzle, const char* name, const char* sprite,
@@ -75,7 +62,7 @@ void BuildWeapon(engine::SceneObject& root) {
     weapon.ShootingBehavior = root.AddComponent<Behaviour>();
     weapon.Attach = root.CreateChild("Attach").GetTransform();
     engine::SceneObject& sprite = root.CreateChild("Sprite");
-    auto& renderer = AddSprite(sprite, nullptr, "Weapon");
+    auto& renderer = TemplateParts::Sprite(sprite, {}, "Weapon");
     renderer.SetMaterial(engine::SpriteMaterial::OUTLINE);
     weapon.weaponSprite = renderer;
     engine::SceneObject& muzzle = sprite.CreateChild("Muzzle");
@@ -91,15 +78,15 @@ void BuildWeapon(engine::SceneObject& root) {
     weapon.HitBoxCollider = box;
     weapon.Hitbox = hitBoxObject.AddComponent<HitBox>();
     engine::SceneObject& range = root.CreateChild("Range");
-    weapon.RangeCollider = AddTrigger(range, 1.0f, GameLayers::PLAYER_WEAPON);
+    weapon.RangeCollider = TemplateParts::Trigger(range, 1.0f, GameLayers::PLAYER_WEAPON);
     weapon.OnRangeTrigger = range.AddComponent<OnTriggerEvent>();
 }
 
 void BuildProjectile(engine::SceneObject& root) {
-    AddSprite(root, "Sprites/Weapons/Bullet_InGame", "Projectile");
+    TemplateParts::Sprite(root, "Sprites/Weapons/Bullet_InGame", "Projectile");
     root.AddComponent<PlayerProjectile>();
     engine::SceneObject& hitBox = root.CreateChild("HitBox");
-    AddTrigger(hitBox, BULLET_RADIUS, GameLayers::PLAYER_PROJECTILES);
+    TemplateParts::Trigger(hitBox, BULLET_RADIUS, GameLayers::PLAYER_PROJECTILES);
     hitBox.AddComponent<HitBox>();
 }
 
@@ -119,7 +106,7 @@ void BuildExplosion(engine::SceneObject& root) {
     settings.sprite = engine::SpriteLibrary::Load("Sprites/Weapons/Explosion");
     root.AddComponent<PlayerExplosion>();
     engine::SceneObject& hitBox = root.CreateChild("HitBox");
-    AddTrigger(hitBox, EXPLOSION_RADIUS, GameLayers::PLAYER_PROJECTILES);
+    TemplateParts::Trigger(hitBox, EXPLOSION_RADIUS, GameLayers::PLAYER_PROJECTILES);
     hitBox.AddComponent<HitBox>();
 }
 
@@ -141,9 +128,9 @@ void BuildTargetDummy(engine::SceneObject& root) {
     body.SetFixedRotation(true);
     root.AddComponent<engine::CircleCollider2D>(DUMMY_RADIUS);
     engine::SceneObject& pivot = root.CreateChild("Body");
-    AddSprite(pivot.CreateChild("Sprite"), "shapes/target_dummy", "Unit");
+    TemplateParts::Sprite(pivot.CreateChild("Sprite"), "shapes/target_dummy", "Unit");
     engine::SceneObject& hurtBox = root.CreateChild("HurtBox");
-    AddTrigger(hurtBox, DUMMY_RADIUS, GameLayers::ENEMY);
+    TemplateParts::Trigger(hurtBox, DUMMY_RADIUS, GameLayers::ENEMY);
     hurtBox.AddComponent<HurtBox>();
     root.CreateChild("Movement").AddComponent<MovementBehavior>();
     auto& animator = root.AddComponent<engine::Animator>();

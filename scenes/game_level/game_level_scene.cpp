@@ -31,6 +31,7 @@
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
+#include "scenes/game_level/template_parts.h"
 #include "scenes/game_level/training_ground.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/tips/tip_manager.h"
@@ -80,16 +81,9 @@ Layout ReadLayout() {
     return layout;
 }
 
-engine::SpriteRenderer& AddRenderer(engine::SceneObject& object, std::string_view sprite, std::string_view layer) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::Load(sprite));
-    renderer.SetSortingLayer(layer);
-    return renderer;
-}
-
 void BuildLiveCircle(engine::SceneObject& map, const Layout& layout, MapMananger& manager) {
     engine::SceneObject& circle = map.CreateChild("LiveModeCircle");
-    engine::SpriteRenderer& renderer = AddRenderer(circle, layout.circle, "Ornament");
+    engine::SpriteRenderer& renderer = TemplateParts::Sprite(circle, layout.circle, "Ornament");
     float radius = 1.0f;
     if (const auto& sprite = renderer.GetSprite()) radius = sprite->WorldSize().x / 2.0f;
     // Authored to cover the whole map at factor 1, so the circle starts at the edges.
@@ -182,7 +176,7 @@ void GameLevelScene::Build(engine::Scene& scene) {
     manager.OrnamentTemplate = ORNAMENT_TEMPLATE;
     manager.mapInfors = std::move(layout.looks);
     engine::SceneObject& ground = map.CreateChild("background");
-    engine::SpriteRenderer& groundRenderer = AddRenderer(ground, layout.ground, "Ground");
+    engine::SpriteRenderer& groundRenderer = TemplateParts::Sprite(ground, layout.ground, "Ground");
     groundRenderer.SetTiledSize(layout.mapSize * 2.0f);
     manager.background = groundRenderer;
     BuildLiveCircle(map, layout, manager);

@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/screen_anchor.h"
+#include "scenes/game_level/template_parts.h"
 #include "ui/hud/ui_progress_bar.h"
 
 namespace {
@@ -40,25 +41,14 @@ constexpr int LIFE_BAR_SORTING_ORDER = -10;
 constexpr engine::Color LIFE_BAR_BACK{0.1f, 0.08f, 0.14f, 0.8f};
 constexpr engine::Color SMOKE_COLOR{0.85f, 0.8f, 0.72f, 0.7f};
 
-engine::CircleCollider2D& AddTrigger(engine::SceneObject& object, float radius, const char* layer) {
-    object.SetLayer(GameLayers::Layer(layer));
-    auto& collider = object.AddComponent<engine::CircleCollider2D>(radius);
-    collider.SetTrigger(true);
-    return collider;
-}
-
 engine::SpriteRenderer& BuildBody(engine::SceneObject& root) {
     engine::SceneObject& pivot = root.CreateChild("BodyPivot");
-    engine::SceneObject& body = pivot.CreateChild("Body");
-    auto& renderer = body.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::Load(BODY_SPRITE));
-    renderer.SetSortingLayer(UNIT_LAYER);
-    return renderer;
+    return TemplateParts::Sprite(pivot.CreateChild("Body"), BODY_SPRITE, UNIT_LAYER);
 }
 
 OnTriggerEvent& BuildArea(engine::SceneObject& root, std::string name, float radius) {
     engine::SceneObject& area = root.CreateChild(std::move(name));
-    AddTrigger(area, radius, GameLayers::PICKUP_AREA);
+    TemplateParts::Trigger(area, radius, GameLayers::PICKUP_AREA);
     return area.AddComponent<OnTriggerEvent>();
 }
 
@@ -145,7 +135,7 @@ void PlayerTemplate::Build(engine::SceneObject& root, std::shared_ptr<const engi
 
     engine::SpriteRenderer& bodySprite = BuildBody(root);
     engine::SceneObject& hurtBox = root.CreateChild("HurtBox");
-    AddTrigger(hurtBox, HURT_BOX_RADIUS, GameLayers::PLAYER);
+    TemplateParts::Trigger(hurtBox, HURT_BOX_RADIUS, GameLayers::PLAYER);
     hurtBox.AddComponent<HurtBox>();
     root.CreateChild("PlayerInput").AddComponent<PlayerInput>();
     engine::SceneObject& weapons = root.CreateChild("WeaponContainer");
