@@ -12,26 +12,12 @@
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/render/sprite_library.h"
+#include "tests/engine/render/game_art_fixture.h"
 
 namespace {
 
-/// The game's own art, released afterwards so no later test finds it cached.
-class CharacterSpritesTest : public ::testing::Test {
-protected:
-    CharacterSpritesTest() { engine::Resources::SetRoot(MARROWVALE_DATA_DIR); }
-    ~CharacterSpritesTest() override { engine::SpriteLibrary::ReleaseAll(); }
-
-    static std::shared_ptr<const engine::Sprite> LoadCleanly(const std::string& path) {
-        engine::LogCapture log;
-        std::shared_ptr<const engine::Sprite> sprite = engine::SpriteLibrary::Load(path);
-        EXPECT_FALSE(log.Contains("", engine::LogLevel::WARNING)) << path;
-        return sprite;
-    }
-};
-
-const engine::Image& PictureOf(const engine::Sprite& sprite) {
-    return sprite.GetTexture().GetImage();
-}
+using CharacterSpritesTest = test::GameArtTest;
+using test::PictureOf;
 
 /// Every body sprite the character cards wear, in card order.
 std::vector<std::string> BodySpritePathsOfTheCharacterCards() {

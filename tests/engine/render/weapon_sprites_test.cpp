@@ -13,28 +13,14 @@
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/render/sprite_library.h"
+#include "tests/engine/render/game_art_fixture.h"
 
 namespace {
 
 constexpr const char* FOLDER = "Sprites/Weapons";
 
-/// The game's own art, released afterwards so no later test finds it cached.
-class WeaponSpritesTest : public ::testing::Test {
-protected:
-    WeaponSpritesTest() { engine::Resources::SetRoot(MARROWVALE_DATA_DIR); }
-    ~WeaponSpritesTest() override { engine::SpriteLibrary::ReleaseAll(); }
-
-    static std::shared_ptr<const engine::Sprite> LoadCleanly(const std::string& path) {
-        engine::LogCapture log;
-        std::shared_ptr<const engine::Sprite> sprite = engine::SpriteLibrary::Load(path);
-        EXPECT_FALSE(log.Contains("", engine::LogLevel::WARNING)) << path;
-        return sprite;
-    }
-};
-
-const engine::Image& PictureOf(const engine::Sprite& sprite) {
-    return sprite.GetTexture().GetImage();
-}
+using WeaponSpritesTest = test::GameArtTest;
+using test::PictureOf;
 
 /// Columns and rows (from the top) of the pixels at least `minAlpha` opaque.
 struct Bounds {
