@@ -98,9 +98,9 @@ TEST_F(PlayerTemplateTest, WalkingPlaysTheStepsAndTheDeathClipEndsByTakingThePla
     animator.SetBool("Walk", true);
     Step(40);
     EXPECT_EQ(animator.CurrentStateName(), "Walk");
-    ASSERT_FALSE(audio.Requests().empty());
-    EXPECT_EQ(audio.Requests().back().clip, player->StepSounds.front());
-    EXPECT_FLOAT_EQ(audio.Requests().back().volumeChange, -0.6f);
+    ASSERT_GT(audio.RequestCount(), 0u);
+    EXPECT_EQ(audio.LastRequest().clip, player->StepSounds.front());
+    EXPECT_FLOAT_EQ(audio.LastRequest().volumeChange, -0.6f);
     animator.SetBool("Walk", false);
     Step();
     EXPECT_EQ(animator.CurrentStateName(), "idle");

@@ -16,6 +16,10 @@ AudioManager* AudioManager::Instance() {
     return FindSceneInstance(s_instance);
 }
 
+void AudioManager::OnUpdate() {
+    if (!m_requests.empty()) m_requests.pop_front();
+}
+
 void AudioManager::Play2D(std::string_view clip, float volumeChange, float pitchRandomness, bool forced) {
     Enqueue({std::string(clip), volumeChange, pitchRandomness, {}, true}, forced);
 }
@@ -51,5 +55,7 @@ void AudioManager::PlayUnitHitSound(HitSoundType kind, engine::Vector2 position,
 void AudioManager::Enqueue(SoundRequest request, bool forced) {
     if (request.clip.empty()) return;
     if (!forced && m_requests.size() >= MAX_REQUESTS) return;
+    ++m_requestCount;
+    m_lastRequest = request;
     m_requests.push_back(std::move(request));
 }

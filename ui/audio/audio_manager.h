@@ -10,10 +10,14 @@
 #include "ui/audio/hit_sound_type.h"
 #include "ui/audio/sound_request.h"
 
-/// The arena's sound effects: callers queue requests instead of playing clips, and bursts beyond the cap are
-/// dropped unless forced. Playback comes with the sound sources; until then requests only wait in the queue.
+/// The arena's sound effects: callers queue requests instead of playing clips, bursts beyond the cap are dropped
+/// unless forced, and one request is served a frame. Playback comes with the sound sources; until then a served
+/// request is only taken off the queue.
 class AudioManager final : public BehaviourBase {
 public:
+    /// Serves the oldest request.
+    void OnUpdate() override;
+
     static constexpr size_t MAX_REQUESTS = 32;
 
     /// The scene's manager, found by type on first use; null outside the run scene.
@@ -25,7 +29,11 @@ public:
     void PlayUnitHitSound(HitSoundType kind, engine::Vector2 position, float volumeChange, float pitchRandomness,
                           bool forced, std::string_view clip, bool isLocalPlayer);
 
+    /// Requests waiting to be served.
     const std::deque<SoundRequest>& Requests() const { return m_requests; }
+    /// Every request queued since the manager woke, and the latest of them (empty before any).
+    size_t RequestCount() const { return m_requestCount; }
+    const SoundRequest& LastRequest() const { return m_lastRequest; }
 
     std::vector<std::string> crit_sounds;
     std::vector<std::string> hurt_sounds;
@@ -38,4 +46,6 @@ private:
 
     static inline engine::Ref<AudioManager> s_instance;
     std::deque<SoundRequest> m_requests;
+    size_t m_requestCount = 0;
+    SoundRequest m_lastRequest;
 };

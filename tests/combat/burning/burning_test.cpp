@@ -44,7 +44,7 @@ TEST_F(BurningTest, ASecondFireMergesIntoTheFirst) {
         BurningParticles& fire = FireOf(unit);
         unit.ApplyBurning(c.first);
         ASSERT_EQ(LastSound(), "burn");
-        const size_t sounds = audio->Requests().size();
+        const size_t sounds = audio->RequestCount();
 
         unit.ApplyBurning(c.second);
 
@@ -53,7 +53,7 @@ TEST_F(BurningTest, ASecondFireMergesIntoTheFirst) {
         EXPECT_EQ(fire.BurningData, c.second) << "the fire spreads a copy of the last record";
         EXPECT_EQ(FireColor(unit), c.merged.BurningType == RED ? fire.RedColor : fire.BlueColor);
         EXPECT_EQ(fire.IsSpreading(), c.merged.Spread > 0);
-        EXPECT_EQ(audio->Requests().size(), sounds) << "only the first fire plays the burn sound";
+        EXPECT_EQ(audio->RequestCount(), sounds) << "only the first fire plays the burn sound";
         EXPECT_TRUE(fire.Particle->IsEmitting());
     }
 }

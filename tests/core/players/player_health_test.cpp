@@ -47,8 +47,8 @@ TEST_F(PlayerHealthTest, RegenerationTicksAtTheIntervalAndAmountItsStatsGive) {
         EXPECT_EQ(player->CurrentStats.health, 50);
         Advance(0.2f, frame);
         EXPECT_EQ(player->CurrentStats.health, 50 + c.amount);
-        ASSERT_FALSE(audio->Requests().empty());
-        EXPECT_FLOAT_EQ(audio->Requests().back().volumeChange, c.volume);
+        ASSERT_GT(audio->RequestCount(), 0u);
+        EXPECT_FLOAT_EQ(audio->LastRequest().volumeChange, c.volume);
         Advance(c.interval, frame);
         EXPECT_EQ(player->CurrentStats.health, 50 + 2 * c.amount);
         player->CleanUp();
@@ -84,9 +84,9 @@ TEST_F(PlayerHealthTest, HealingNeverGoesPastTheMaximumAndTortureBlocksEveryOthe
     GameEvents::RaisePlayerHeal(20);
     EXPECT_EQ(player->CurrentStats.health, 100);
     EXPECT_EQ(healthValue->GetText(), "100/100");
-    size_t sounds = audio->Requests().size();
+    size_t sounds = audio->RequestCount();
     GameEvents::RaisePlayerHeal(5);
-    EXPECT_EQ(audio->Requests().size(), sounds) << "a heal of nothing makes no sound";
+    EXPECT_EQ(audio->RequestCount(), sounds) << "a heal of nothing makes no sound";
 
     local->SetInt("torture", 1);
     player->CurrentStats.health = 50;

@@ -365,13 +365,13 @@ TEST_F(TakeDamageTest, ADeadUnitIgnoresHitsAndDoesNotDieTwice) {
     ASSERT_GT(deathTime, 0.0f);
     std::vector<TookDamageReport> reports;
     test::RecordTookDamage(unit, reports);
-    const size_t sounds = audio->Requests().size();
+    const size_t sounds = audio->RequestCount();
 
     EXPECT_EQ(unit.TakeDamage(5, nullptr, false, false, "boom", 1.0f, false), (DamageResult{0, 0, 0}));
     unit.Die(nullptr, {}, false);
 
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(audio->Requests().size(), sounds);
+    EXPECT_EQ(audio->RequestCount(), sounds);
     EXPECT_EQ(listener.killers.size(), 1u);
     EXPECT_FLOAT_EQ(unit.GetAnimator()->StateTime(), deathTime) << "the death animation is not restarted";
 }

@@ -99,7 +99,7 @@ protected:
     }
 
     /// The clip of the last sound request, or empty.
-    std::string LastSound() const { return audio->Requests().empty() ? std::string() : audio->Requests().back().clip; }
+    std::string LastSound() const { return audio->LastRequest().clip; }
     static float Flash(const Unit& unit) { return unit.Body()->GetMaterialFloat(engine::SpriteRenderer::HINT_RANGE); }
     void Script(std::initializer_list<float> fractions) { random->fractions.assign(fractions); }
 
