@@ -6,6 +6,10 @@
 #include "engine/core/random.h"
 
 void EntitySpawnerManager::AddEnemy(Entity& enemy) {
+    // Listed twice, an enemy would be drawn "again" forever when it is the one to exclude.
+    if (std::any_of(Enemies.begin(), Enemies.end(), [&](const engine::Ref<Entity>& e) { return e.Get() == &enemy; })) {
+        return;
+    }
     Enemies.emplace_back(enemy);
     enemy.AddDeadAction(*this, &EntitySpawnerManager::OnEnemyDeathAnimationFinished);
 }
@@ -18,12 +22,14 @@ void EntitySpawnerManager::OnEnemyDeathAnimationFinished(Entity& enemy) {
 void EntitySpawnerManager::OnUpdate() {
     // A copy: an entity's update may ask for the list again.
     m_ticking = GetllAllEnemies();
-    for (Entity* entity : m_ticking) entity->OnUpdate();
+    for (Entity* entity : m_ticking)
+        entity->OnUpdate();
 }
 
 void EntitySpawnerManager::OnFixedUpdate() {
     m_ticking = GetllAllEnemies();
-    for (Entity* entity : m_ticking) entity->OnFixUpdate();
+    for (Entity* entity : m_ticking)
+        entity->OnFixUpdate();
 }
 
 const std::vector<Entity*>& EntitySpawnerManager::GetllAllEnemies() {

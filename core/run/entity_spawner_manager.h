@@ -18,7 +18,7 @@ public:
     void OnUpdate() override;
     void OnFixedUpdate() override;
 
-    /// Lists a live enemy until its death animation has ended.
+    /// Lists a live enemy (once) until its death animation has ended.
     void AddEnemy(Entity& enemy);
 
     /// The live enemies, then the live bosses; dead ones whose death animation has not ended are included. The

@@ -1,0 +1,49 @@
+#include "core/run/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/framework/game_events.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+class GameManagerTest : public test::EngineTest {
+protected:
+    ~GameManagerTest() override { GameManager::SetMatchState(MatchState::Wait); }
+};
+
+TEST_F(GameManagerTest, ListenersToAStateChangeStillReadTheOldState) {
+    GameManager::SetMatchState(MatchState::Pause);
+    std::vector<MatchState> seen;
+    std::vector<bool> fromPause;
+    engine::EventToken token = GameEvents::OnMatchStateChanged.Add([&](MatchState next, bool wasPaused) {
+        seen.push_back(GameManager::MatchState());
+        fromPause.push_back(wasPaused);
+        EXPECT_EQ(next, MatchState::Playing);
+    });
+    GameManager::SetMatchState(MatchState::Playing);
+    GameEvents::OnMatchStateChanged.Remove(token);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front(), MatchState::Pause);
+    EXPECT_TRUE(fromPause.front());
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
+}
+
+TEST_F(GameManagerTest, EachCacheSceneIsMadeOnceBetweenUnloads) {
+    engine::LogCapture log;
+    GameManager& match = Create("GameManager").AddComponent<GameManager>();
+    EXPECT_TRUE(log.Contains("no local player", engine::LogLevel::ERROR)) << "no player template is registered here";
+    EXPECT_TRUE(match.UnloadAllCacheSceneOK());
+    engine::Scene& projectiles = match.CreateCacheScene("ProjectilesScene");
+    EXPECT_EQ(&match.CreateCacheScene("ProjectilesScene"), &projectiles);
+    EXPECT_EQ(&match.GetScene("ProjectilesScene"), &projectiles);
+    EXPECT_NE(&match.GetScene("EffectScene"), &projectiles) << "a missing one is made";
+    EXPECT_FALSE(match.UnloadAllCacheSceneOK());
+    EXPECT_EQ(projectiles.Name(), "ProjectilesScene");
+}
+
+}  // namespace
