@@ -1,5 +1,7 @@
 #include "engine/tween/ease.h"
 
+#include <tweeny/easing.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,10 +11,10 @@ float EaseValue(Ease ease, float t) {
     const float progress = std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
         case Ease::LINEAR:
-            return progress;
+            return tweeny::easing::linear.run(progress, 0.0f, 1.0f);
         case Ease::OUT_EXPO:
             // The curve only nears 1, so its end is set exactly: a finished tween lands on its target.
-            return progress >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * progress);
+            return progress >= 1.0f ? 1.0f : tweeny::easing::exponentialOut.run(progress, 0.0f, 1.0f);
     }
     return progress;
 }
