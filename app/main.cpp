@@ -79,15 +79,12 @@ int main(int argc, char** argv) {
     engine.Scenes().ApplyPendingLoads();
 
     engine::RunOptions run{options.frames, options.fixedDelta};
-    if (options.headless && options.screenshot) {
-        std::optional<int64_t> frames = engine::Screenshot::RunHeadless(engine, run, *options.screenshot);
+    if (options.headless) {
+        std::optional<int64_t> frames = options.screenshot
+                                            ? engine::Screenshot::RunHeadless(engine, run, *options.screenshot)
+                                            : engine::HeadlessRunner::Run(engine, run);
         if (!frames) return 1;
         fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
-        return 0;
-    }
-    if (options.headless) {
-        int64_t frames = engine::HeadlessRunner::Run(engine, run);
-        fmt::print("ran {} frames, active scene {}\n", frames, ActiveSceneName(engine));
         return 0;
     }
     std::string error;

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -11,21 +10,16 @@
 #include "core/framework/game_data.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
-#include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
-#include "core/units/unit.h"
 #include "engine/core/engine.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/templates.h"
 #include "engine/core/transform.h"
 #include "engine/io/resources.h"
-#include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "scenes/game_level/training_ground.h"
 
 namespace {
 
-const std::string DATA_DIR = (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
 constexpr int TARGETS = 200;
 constexpr float FRAME = 1.0f / 60.0f;
 // Every target stands inside every weapon's reach.
@@ -37,7 +31,7 @@ constexpr int WEAPONS[] = {2121, 2131, 2141, 2161, 2051, 2011};
 class Battle {
 public:
     Battle() {
-        engine::Resources::SetRoot(DATA_DIR);
+        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLevelScene::Register(m_engine);
         m_engine.Scenes().LoadScene(GameLevelScene::NAME);
         Step(10);
@@ -50,18 +44,10 @@ public:
             }
         }
         player.Init();
-        EntitySpawnerManager& spawner = *GameManager::Instance()->EntitySpawnerManager.Get();
         for (int i = 0; i < TARGETS; ++i) {
-            engine::SceneObject& object = *engine::Instantiate(CombatTemplates::TARGET_DUMMY);
             float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / TARGETS;
             float radius = CROWD_RADIUS * (0.5f + 0.5f * static_cast<float>(i % 7) / 6.0f);
-            object.GetTransform().SetPosition(engine::Vector2{std::cos(angle), std::sin(angle)} * radius);
-            Unit& target = *object.GetComponent<Unit>();
-            target.Stats = std::make_shared<UnitStats>();
-            target.Stats->knockback_resistance = 1.0f;
-            target.Init();
-            target.MaxStats.health = target.CurrentStats.health = 1 << 30;
-            spawner.AddEnemy(target);
+            TrainingGround::PlaceDummy(engine::Vector2{std::cos(angle), std::sin(angle)} * radius, 1 << 30);
         }
         // Let the crowd settle and the weapons reach their firing rhythm.
         Step(240);

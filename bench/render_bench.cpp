@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,18 +13,17 @@
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runner/window_runner.h"
 
 namespace {
 
 constexpr int SPRITES = 300;
-// The game's art sits beside this folder; the benchmark build names no data folder of its own.
-const std::string DATA_DIR = (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
 constexpr int PROJECTILES = 1000;
 
 /// A busy arena on the software backend at the window's size: 300 units, pickups and ornaments of the game's art
 /// and 1,000 turned bullets, all inside the view.
 void BM_RenderFrameSoftware(benchmark::State& state) {
-    engine::Resources::SetRoot(DATA_DIR);
+    engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
     engine::Engine engine(7u);
     engine::Scene& scene = engine.Scenes().CreateScene("Bench");
     scene.CreateObject("Camera").AddComponent<engine::Camera>();
@@ -45,7 +43,8 @@ void BM_RenderFrameSoftware(benchmark::State& state) {
         place("shapes/bullet", random.Range(-180.0f, 180.0f));
 
     engine::RenderSystem& render = engine::RenderSystem::Get(engine);
-    render.SetBackend(engine::SdlRenderBackend::CreateSoftware(1136, 640));
+    render.SetBackend(
+        engine::SdlRenderBackend::CreateSoftware(engine::WindowRunner::WIDTH, engine::WindowRunner::HEIGHT));
     if (!render.Backend()) {
         state.SkipWithError("no software renderer");
         return;

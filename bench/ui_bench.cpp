@@ -9,6 +9,7 @@
 #include "engine/render/null_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/runner/window_runner.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -63,7 +64,8 @@ void BM_UiCanvasNullBackend(benchmark::State& state) {
 BENCHMARK(BM_UiCanvasNullBackend)->Unit(benchmark::kMillisecond);
 
 void BM_UiCanvasSoftware(benchmark::State& state) {
-    std::unique_ptr<engine::SdlRenderBackend> software = engine::SdlRenderBackend::CreateSoftware(1136, 640);
+    std::unique_ptr<engine::SdlRenderBackend> software =
+        engine::SdlRenderBackend::CreateSoftware(engine::WindowRunner::WIDTH, engine::WindowRunner::HEIGHT);
     if (!software) {
         state.SkipWithError("no software surface");
         return;

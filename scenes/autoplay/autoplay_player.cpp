@@ -21,11 +21,16 @@ void AutoplayPlayer::Install() {
 
 void AutoplayPlayer::Update() {
     const engine::SceneManager& scenes = engine::SceneManager::Get();
-    if (PrivacyScene* privacy = scenes.FindObjectOfType<PrivacyScene>(); privacy && privacy->IsWaiting()) {
+    if (engine::Scene* active = scenes.GetActiveScene(); active != m_lookedIn.Get()) {
+        m_lookedIn = active;
+        m_privacy = scenes.FindObjectOfType<PrivacyScene>();
+        m_startup = scenes.FindObjectOfType<FirstScene>();
+    }
+    if (PrivacyScene* privacy = m_privacy.Get(); privacy && privacy->IsWaiting()) {
         if (Answer(READING_FRAMES)) Press("Agree");
         return;
     }
-    if (FirstScene* startup = scenes.FindObjectOfType<FirstScene>(); startup && startup->IsWaitingForRetry()) {
+    if (FirstScene* startup = m_startup.Get(); startup && startup->IsWaitingForRetry()) {
         if (Answer(RETRY_FRAMES)) Press("Retry");
         return;
     }

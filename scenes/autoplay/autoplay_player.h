@@ -3,6 +3,14 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Scene;
+}
+
+class FirstScene;
+class PrivacyScene;
 
 /// A bot "player" for unattended runs (tests, smoke runs, benchmarks): it answers every page the way a person
 /// would, after a short while of reading, through the same operations the page's buttons call.
@@ -20,4 +28,8 @@ private:
     void Press(std::string_view button);
 
     int m_framesOnPage = 0;
+    // The pages live as long as their scenes: they are looked for again only when another scene becomes active.
+    engine::Ref<engine::Scene> m_lookedIn;
+    engine::Ref<PrivacyScene> m_privacy;
+    engine::Ref<FirstScene> m_startup;
 };

@@ -12,10 +12,10 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/animator.h"
 #include "engine/render/animator_controller.h"
-#include "engine/render/colors.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "scenes/game_level/template_parts.h"
 
 namespace {
 
@@ -191,8 +191,7 @@ std::shared_ptr<const engine::AnimatorController> HitAnimationController() {
 }
 
 void BuildHitEffect(engine::SceneObject& root, const std::shared_ptr<const engine::AnimatorController>& controller) {
-    auto& renderer = root.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSortingLayer("Effect");
+    engine::SpriteRenderer& renderer = TemplateParts::Sprite(root, {}, "Effect");
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(controller);
     std::shared_ptr<const engine::Sprite> star = engine::SpriteLibrary::Load("shapes/fx_star");

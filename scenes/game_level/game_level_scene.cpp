@@ -9,7 +9,6 @@
 #include "combat/projectiles/projectiles_pool.h"
 #include "core/framework/game_layers.h"
 #include "core/framework/update_manager.h"
-#include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
@@ -137,12 +136,7 @@ GameManager& BuildManagers(engine::Scene& scene) {
     projectiles.DefaultExplosion = CombatTemplates::EXPLOSION;
     match.ProjectilesPool = projectiles;
     EffectPoolManager& effects = object.AddComponent<EffectPoolManager>();
-    effects.HitPartycle = EffectTemplates::HIT_PARTICLES;
-    effects.SpeedRemoveParticles = EffectTemplates::SPEED_REMOVE_PARTICLES;
-    effects.HealParticles = EffectTemplates::HEAL_PARTICLES;
-    effects.GoldPickUpParticles = EffectTemplates::GOLD_PICK_UP_PARTICLES;
-    effects.StatsBoostParticles = EffectTemplates::STATS_BOOST_PARTICLES;
-    effects.HitEffect = EffectTemplates::HIT_EFFECT;
+    EffectTemplates::Configure(effects);
     match.EffectPoolManager = effects;
     object.AddComponent<AudioManager>();
     object.AddComponent<TipManager>();
@@ -154,9 +148,8 @@ GameManager& BuildManagers(engine::Scene& scene) {
 
 void GameLevelScene::Register(engine::Engine& engine) {
     engine.Scenes().RegisterScene(NAME, Build);
-    engine.Templates().Register(ORNAMENT_TEMPLATE, [](engine::SceneObject& root) {
-        root.AddComponent<engine::SpriteRenderer>().SetSortingLayer("Ornament");
-    });
+    engine.Templates().Register(ORNAMENT_TEMPLATE,
+                                [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, "Ornament"); });
     EffectTemplates::Register(engine);
     CombatTemplates::Register(engine);
     PlayerTemplate::Register(engine);

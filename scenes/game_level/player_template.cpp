@@ -103,9 +103,8 @@ engine::ParticleSystem& BuildRunSmoke(engine::SceneObject& root) {
 void PlayerTemplate::Register(engine::Engine& engine) {
     std::shared_ptr<const engine::AnimatorController> controller = MakeAnimatorController();
     engine.Templates().Register(PATH, [controller](engine::SceneObject& root) { Build(root, controller); });
-    engine.Templates().Register(APPEARANCE_PATH, [](engine::SceneObject& root) {
-        root.AddComponent<engine::SpriteRenderer>().SetSortingLayer(UNIT_LAYER);
-    });
+    engine.Templates().Register(APPEARANCE_PATH,
+                                [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, UNIT_LAYER); });
 }
 
 std::shared_ptr<const engine::AnimatorController> PlayerTemplate::MakeAnimatorController() {

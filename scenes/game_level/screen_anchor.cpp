@@ -5,12 +5,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
+void ScreenAnchor::Start() {
+    m_rect = GetComponent<engine::ui::RectTransform>();
+    if (engine::ui::RectTransform* rect = m_rect.Get()) m_canvas = rect->RootCanvas();
+}
+
 void ScreenAnchor::LateUpdate() {
     engine::Transform* target = Target.Get();
     engine::Camera* camera = engine::Camera::Main();
-    auto* rect = GetComponent<engine::ui::RectTransform>();
-    engine::ui::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
-    if (!target || !camera || !canvas) return;
+    engine::ui::RectTransform* rect = m_rect.Get();
+    engine::ui::Canvas* canvas = m_canvas.Get();
+    if (!target || !camera || !rect || !canvas) return;
     engine::Vector2 screen = camera->WorldToScreenPoint(target->Position() + Offset);
     rect->SetAnchoredPosition(canvas->ScreenToCanvas(screen));
 }

@@ -6,6 +6,10 @@
 
 namespace engine {
 class Transform;
+namespace ui {
+class Canvas;
+class RectTransform;
+}  // namespace ui
 }  // namespace engine
 
 /// Keeps a rectangle of a screen-space canvas over a point of the world, where the main camera shows it: what
@@ -13,10 +17,16 @@ class Transform;
 /// canvas's lower-left corner.
 class ScreenAnchor final : public engine::Component {
 public:
+    /// Keeps its rectangle and canvas: the life bar's hierarchy is built once.
+    void Start() override;
     void LateUpdate() override;
 
     /// What the rectangle stays over; none leaves it where it is.
     engine::Ref<engine::Transform> Target;
     /// World units from the target to the point shown.
     engine::Vector2 Offset;
+
+private:
+    engine::Ref<engine::ui::RectTransform> m_rect;
+    engine::Ref<engine::ui::Canvas> m_canvas;
 };

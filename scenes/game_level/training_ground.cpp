@@ -62,22 +62,26 @@ engine::Routine TrainingGround::EnterWave() {
 }
 
 void TrainingGround::PlaceDummies() {
-    GameManager* match = GameManager::Instance();
-    EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr;
     for (int i = 0; i < DUMMY_COUNT; ++i) {
-        engine::SceneObject* object = engine::Instantiate(CombatTemplates::TARGET_DUMMY);
-        Unit* dummy = object ? object->GetComponent<Unit>() : nullptr;
-        if (dummy == nullptr) continue;
         float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / DUMMY_COUNT + 0.3f;
-        object->GetTransform().SetPosition(engine::Vector2{std::cos(angle), std::sin(angle)} * DUMMY_RING_RADIUS);
-        dummy->Stats = std::make_shared<UnitStats>();
-        dummy->Stats->Speed = 0;
-        // Planted: hits do not push them out of reach.
-        dummy->Stats->knockback_resistance = 1.0f;
-        dummy->Init();
-        dummy->MaxStats.health = dummy->CurrentStats.health = DUMMY_HEALTH;
-        if (spawner != nullptr) spawner->AddEnemy(*dummy);
+        PlaceDummy(engine::Vector2{std::cos(angle), std::sin(angle)} * DUMMY_RING_RADIUS, DUMMY_HEALTH);
     }
+}
+
+Unit* TrainingGround::PlaceDummy(engine::Vector2 position, int health) {
+    engine::SceneObject* object = engine::Instantiate(CombatTemplates::TARGET_DUMMY);
+    Unit* dummy = object ? object->GetComponent<Unit>() : nullptr;
+    if (dummy == nullptr) return nullptr;
+    object->GetTransform().SetPosition(position);
+    dummy->Stats = std::make_shared<UnitStats>();
+    dummy->Stats->Speed = 0;
+    // Planted: hits do not push them out of reach.
+    dummy->Stats->knockback_resistance = 1.0f;
+    dummy->Init();
+    dummy->MaxStats.health = dummy->CurrentStats.health = health;
+    GameManager* match = GameManager::Instance();
+    if (EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr) spawner->AddEnemy(*dummy);
+    return dummy;
 }
 
 void TrainingGround::EnterLocalPlayer() {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/component.h"
+#include "engine/core/vector2.h"
 
-class CharacterCard;
-class WeaponCard;
+class Unit;
 
 /// Stands in for the run until waves exist: enters one wave the way the match controller will — the map sized,
 /// the caches made, the local player with a character's starting weapon (the quickest-firing one when nothing was
@@ -18,6 +16,10 @@ public:
     static constexpr float DUMMY_RING_RADIUS = 220.0f;
 
     void Start() override;
+
+    /// A planted dummy at `position` with `health`, listed as a live enemy of the match's spawner; null (logged by
+    /// the template registry) without the template.
+    static Unit* PlaceDummy(engine::Vector2 position, int health);
 
 private:
     engine::Routine EnterWave();

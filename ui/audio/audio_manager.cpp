@@ -21,12 +21,12 @@ void AudioManager::OnUpdate() {
 }
 
 void AudioManager::Play2D(std::string_view clip, float volumeChange, float pitchRandomness, bool forced) {
-    Enqueue({std::string(clip), volumeChange, pitchRandomness, {}, true}, forced);
+    Enqueue(clip, volumeChange, pitchRandomness, {}, true, forced);
 }
 
 void AudioManager::Play(std::string_view clip, engine::Vector2 position, float volumeChange, float pitchRandomness,
                         bool forced) {
-    Enqueue({std::string(clip), volumeChange, pitchRandomness, position, false}, forced);
+    Enqueue(clip, volumeChange, pitchRandomness, position, false, forced);
 }
 
 void AudioManager::PlayUnitHitSound(HitSoundType kind, engine::Vector2 position, float volumeChange,
@@ -52,10 +52,12 @@ void AudioManager::PlayUnitHitSound(HitSoundType kind, engine::Vector2 position,
     Play(chosen, position, volumeChange, pitchRandomness, forced);
 }
 
-void AudioManager::Enqueue(SoundRequest request, bool forced) {
-    if (request.clip.empty()) return;
+void AudioManager::Enqueue(std::string_view clip, float volumeChange, float pitchRandomness, engine::Vector2 position,
+                           bool nonPositional, bool forced) {
+    // Checked before anything is copied: in a busy fight the queue is full most of the time.
+    if (clip.empty()) return;
     if (!forced && m_requests.size() >= MAX_REQUESTS) return;
     ++m_requestCount;
-    m_lastRequest = request;
-    m_requests.push_back(std::move(request));
+    m_lastRequest = {std::string(clip), volumeChange, pitchRandomness, position, nonPositional};
+    m_requests.push_back(m_lastRequest);
 }

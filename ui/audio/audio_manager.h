@@ -42,7 +42,8 @@ public:
     std::vector<std::string> dodge_sounds;
 
 private:
-    void Enqueue(SoundRequest request, bool forced);
+    void Enqueue(std::string_view clip, float volumeChange, float pitchRandomness, engine::Vector2 position,
+                 bool nonPositional, bool forced);
 
     static inline engine::Ref<AudioManager> s_instance;
     std::deque<SoundRequest> m_requests;
