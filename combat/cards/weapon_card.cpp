@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "combat/weapons/melee_weapon_stats.h"
-#include "combat/weapons/ranged_weapon_stats.h"
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
 #include "core/framework/game_utils.h"
@@ -14,16 +12,7 @@ WeaponCard::WeaponCard() = default;
 WeaponCard::~WeaponCard() = default;
 
 std::string WeaponCard::GetStatsText(PlayerRunData& runData) const {
-    std::shared_ptr<WeaponStats> computed;
-    if (IsRangedWeapon()) {
-        auto ranged = std::dynamic_pointer_cast<RangedWeaponStats>(Stats);
-        computed = WeaponStatCalculator::ComputeRangedWeaponStats(runData, ranged.get(), CardNumber, &CardTypes,
-                                                                  &Effects, false);
-    } else {
-        auto melee = std::dynamic_pointer_cast<MeleeWeaponStats>(Stats);
-        computed = WeaponStatCalculator::ComputeMeleeWeaponStats(runData, melee.get(), CardNumber, &CardTypes, &Effects,
-                                                                 false);
-    }
+    std::shared_ptr<WeaponStats> computed = WeaponStatCalculator::ComputeCardStats(runData, *this);
     const WeaponStats& comparison = Stats ? *Stats : *computed;
     return computed->GetText(runData, comparison);
 }

@@ -17,8 +17,7 @@ void ItemExplodingEffect::UnapplyEffect(PlayerRunData& runData) {
 }
 
 std::vector<std::string> ItemExplodingEffect::GetTextArgs(PlayerRunData& runData) {
-    EffectList explosion{std::make_shared<ExplodingEffect>()};
-    auto stats = WeaponStatCalculator::ComputeWeaponStats(runData, WeaponStats.get(), 0, nullptr, &explosion, false);
+    auto stats = WeaponStatCalculator::ComputeExplosionStats(runData, WeaponStats.get());
     return {
         fmt::format("{}", static_cast<int>(std::floor(Chance * 100.0f))), fmt::format("{}", stats->damage),
         WeaponStatCalculator::FormatScalingStats(WeaponStats ? WeaponStats->ScalingStats : std::vector<ScalingStat>{})};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/effects/projectiles_on_hit_effect.h"
+#include "combat/effects/effect.h"
 #include "combat/hit/hit_box.h"
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "combat/weapons/weapon_stat_calculator.h"
@@ -71,16 +71,8 @@ void PlayerProjectile::SetEffect(const PlayerRunData* runData, std::shared_ptr<E
     HitBox* hitBox = GetHitBox();
     if (hitBox == nullptr) return;
     hitBox->Effects = effects ? std::move(effects) : std::make_shared<EffectList>();
-    hitBox->ProjectilesOnHit = nullptr;
-    if (runData == nullptr) return;
-    for (const auto& effect : *hitBox->Effects) {
-        auto onHit = std::dynamic_pointer_cast<ProjectilesOnHitEffect>(effect);
-        if (!onHit) continue;
-        auto stats = WeaponStatCalculator::ComputeRangedWeaponStats(*runData, onHit->weaponStats.get(), 0, nullptr,
-                                                                    nullptr, false);
-        hitBox->ProjectilesOnHit =
-            std::make_shared<ProjectilesOnHitData>(onHit->value, std::move(stats), onHit->AutoTargetEnemy);
-    }
+    hitBox->ProjectilesOnHit =
+        runData ? WeaponStatCalculator::ProjectilesOnHitFor(*runData, *hitBox->Effects) : nullptr;
 }
 
 void PlayerProjectile::OnProjectileHit(Unit& unit) {

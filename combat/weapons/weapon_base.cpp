@@ -6,12 +6,10 @@
 #include "combat/cards/weapon_card.h"
 #include "combat/effects/exploding_effect.h"
 #include "combat/effects/gain_stat_every_killed_enemies_effect.h"
-#include "combat/effects/projectiles_on_hit_effect.h"
 #include "combat/hit/hit_box.h"
-#include "combat/weapons/melee_weapon_stats.h"
-#include "combat/weapons/ranged_weapon_stats.h"
 #include "combat/weapons/weapon_shooting_behavior.h"
 #include "combat/weapons/weapon_stat_calculator.h"
+#include "combat/weapons/weapon_stats.h"
 #include "core/framework/app_state.h"
 #include "core/framework/game_data.h"
 #include "core/framework/game_layers.h"
@@ -155,28 +153,13 @@ void WeaponBase::InitWeaponStats(PlayerController& owner, bool resetCooldown) {
         return;
     }
     const WeaponCard& card = *m_card;
-    if (auto ranged = std::dynamic_pointer_cast<RangedWeaponStats>(card.Stats)) {
-        m_currentStats = WeaponStatCalculator::ComputeRangedWeaponStats(*runData, ranged.get(), card.CardNumber,
-                                                                        &card.CardTypes, &card.Effects, false);
-    } else {
-        auto melee = std::dynamic_pointer_cast<MeleeWeaponStats>(card.Stats);
-        m_currentStats = WeaponStatCalculator::ComputeMeleeWeaponStats(*runData, melee.get(), card.CardNumber,
-                                                                       &card.CardTypes, &card.Effects, false);
-    }
+    m_currentStats = WeaponStatCalculator::ComputeCardStats(*runData, card);
     const ::WeaponStats& stats = *m_currentStats;
     m_cooldownSprite = stats.CustomOnCooldownSprite.empty()
                            ? nullptr
                            : GameUtils::LoadSprite(stats.CustomOnCooldownSprite, card.ItemName);
     if (HitBox* hitBox = Hitbox.Get()) {
-        hitBox->ProjectilesOnHit = nullptr;
-        for (const auto& effect : card.Effects) {
-            auto onHit = std::dynamic_pointer_cast<ProjectilesOnHitEffect>(effect);
-            if (!onHit) continue;
-            SetProjectileOnHit(onHit->value,
-                               WeaponStatCalculator::ComputeRangedWeaponStats(*runData, onHit->weaponStats.get(), 0,
-                                                                              nullptr, nullptr, false),
-                               onHit->AutoTargetEnemy);
-        }
+        hitBox->ProjectilesOnHit = WeaponStatCalculator::ProjectilesOnHitFor(*runData, card.Effects);
         hitBox->Effect_scale = stats.effectScale;
         hitBox->SetDamage(stats.damage, stats.accuracy, stats.critChance, stats.critDamage, stats.BurningData,
                           stats.IsHealing);
@@ -190,12 +173,6 @@ void WeaponBase::InitWeaponStats(PlayerController& owner, bool resetCooldown) {
     }
     if (engine::CircleCollider2D* range = RangeCollider.Get()) {
         range->SetRadius(static_cast<float>(stats.maxRange + RANGE_COLLIDER_MARGIN));
-    }
-}
-
-void WeaponBase::SetProjectileOnHit(int count, std::shared_ptr<RangedWeaponStats> stats, bool autoTargetEnemy) {
-    if (HitBox* hitBox = Hitbox.Get()) {
-        hitBox->ProjectilesOnHit = std::make_shared<ProjectilesOnHitData>(count, std::move(stats), autoTargetEnemy);
     }
 }
 

@@ -103,7 +103,6 @@ private:
     void OnUnitLeftRange(engine::Collider2D& other);
     void OnTrackedUnitDied(Unit& dead, Unit* killer);
     void OnHitboxHitSomething(Unit& unit);
-    void SetProjectileOnHit(int count, std::shared_ptr<RangedWeaponStats> stats, bool autoTargetEnemy);
     float LocalAngle() const;
     /// Stops listening to every unit still tracked.
     void ForgetTrackedUnits();

@@ -10,7 +10,9 @@
 #include "combat/effects/burning_effect.h"
 #include "combat/effects/class_bonus_effect.h"
 #include "combat/effects/exploding_effect.h"
+#include "combat/effects/projectiles_on_hit_effect.h"
 #include "combat/effects/weapon_stack_effect.h"
+#include "combat/hit/projectiles_on_hit_data.h"
 #include "combat/weapons/melee_weapon_stats.h"
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "core/framework/game_utils.h"
@@ -153,6 +155,36 @@ std::shared_ptr<MeleeWeaponStats> WeaponStatCalculator::ComputeMeleeWeaponStats(
     copy->maxRange = static_cast<int>(
         std::max(25.0f, static_cast<float>(copy->maxRange) - 0.5f * runData.GetTotalStat("stat_range")));
     return copy;
+}
+
+std::shared_ptr<WeaponStats> WeaponStatCalculator::ComputeCardStats(const PlayerRunData& runData,
+                                                                    const WeaponCard& card) {
+    if (card.IsRangedWeapon()) {
+        auto ranged = std::dynamic_pointer_cast<RangedWeaponStats>(card.Stats);
+        return ComputeRangedWeaponStats(runData, ranged.get(), card.CardNumber, &card.CardTypes, &card.Effects, false);
+    }
+    auto melee = std::dynamic_pointer_cast<MeleeWeaponStats>(card.Stats);
+    return ComputeMeleeWeaponStats(runData, melee.get(), card.CardNumber, &card.CardTypes, &card.Effects, false);
+}
+
+std::shared_ptr<WeaponStats> WeaponStatCalculator::ComputeExplosionStats(const PlayerRunData& runData,
+                                                                         const WeaponStats* stats) {
+    // Only read for its kind: an exploding effect in the list arms the copy.
+    static const EffectList EXPLODING{std::make_shared<ExplodingEffect>()};
+    return ComputeWeaponStats(runData, stats, 0, nullptr, &EXPLODING, false);
+}
+
+std::shared_ptr<ProjectilesOnHitData> WeaponStatCalculator::ProjectilesOnHitFor(const PlayerRunData& runData,
+                                                                                const EffectList& effects) {
+    // A later effect of the kind replaces an earlier one, so only the last is worked out.
+    for (auto it = effects.rbegin(); it != effects.rend(); ++it) {
+        auto onHit = std::dynamic_pointer_cast<ProjectilesOnHitEffect>(*it);
+        if (!onHit) continue;
+        return std::make_shared<ProjectilesOnHitData>(
+            onHit->value, ComputeRangedWeaponStats(runData, onHit->weaponStats.get(), 0, nullptr, nullptr, false),
+            onHit->AutoTargetEnemy);
+    }
+    return nullptr;
 }
 
 BurningData WeaponStatCalculator::ComputeBurning(const PlayerRunData& runData, const BurningData* burning,

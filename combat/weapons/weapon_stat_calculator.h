@@ -22,6 +22,8 @@ class PlayerExplosion;
 class PlayerRunData;
 class Projectile;
 class Unit;
+class WeaponCard;
+struct ProjectilesOnHitData;
 class RangedWeaponStats;
 class WeaponStats;
 
@@ -47,6 +49,14 @@ public:
                                                                      const MeleeWeaponStats* stats, int cardNumber,
                                                                      const std::vector<CardType>* cardTypes,
                                                                      const EffectList* effects, bool forStructure);
+    /// A weapon card's stats for `runData`: ranged or melee by its attack type, with its number, types and effects.
+    static std::shared_ptr<WeaponStats> ComputeCardStats(const PlayerRunData& runData, const WeaponCard& card);
+    /// Stats of an explosion made from `stats` (the exploding flag set).
+    static std::shared_ptr<WeaponStats> ComputeExplosionStats(const PlayerRunData& runData, const WeaponStats* stats);
+    /// What the last projectiles-on-hit effect of `effects` makes a hit spawn, with stats for `runData`; null when
+    /// the list has none.
+    static std::shared_ptr<ProjectilesOnHitData> ProjectilesOnHitFor(const PlayerRunData& runData,
+                                                                     const EffectList& effects);
     /// `burning` null reads as a default record. `ignoreRunBurning` leaves out the run's "burn_chance" record.
     static BurningData ComputeBurning(const PlayerRunData& runData, const BurningData* burning, bool ignoreRunBurning,
                                       bool forStructure);

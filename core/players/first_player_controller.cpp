@@ -190,9 +190,7 @@ void FirstPlayerController::PrepareExplosionStats() {
     if (!data) return;
     std::shared_ptr<ItemExplodingEffect> effect = FirstEntry<ItemExplodingEffect>(*data, "explode_on_hit");
     if (!effect) return;
-    EffectList exploding{std::make_shared<ExplodingEffect>()};
-    ExplosionStats =
-        WeaponStatCalculator::ComputeWeaponStats(*data, effect->WeaponStats.get(), 0, nullptr, &exploding, false);
+    ExplosionStats = WeaponStatCalculator::ComputeExplosionStats(*data, effect->WeaponStats.get());
 }
 
 void FirstPlayerController::ApplyItemEffect() {

@@ -12,7 +12,6 @@
 #include "combat/cards/difficulty_card.h"
 #include "combat/cards/prop_card.h"
 #include "combat/cards/weapon_card.h"
-#include "combat/effects/exploding_effect.h"
 #include "combat/effects/item_exploding_effect.h"
 #include "combat/effects/stat_effect.h"
 #include "combat/effects/stat_with_max_effect.h"
@@ -550,12 +549,9 @@ void PlayerRunData::TryItemExplosion(std::string_view key, engine::Vector2 posit
     for (const auto& explosion : explosions)
         chance += explosion->Chance;
     if (engine::Random::Value() > chance) return;
-    ::EffectList exploding{std::make_shared<ExplodingEffect>()};
     int damage = 0;
     for (const auto& explosion : explosions) {
-        damage +=
-            WeaponStatCalculator::ComputeWeaponStats(*this, explosion->WeaponStats.get(), 0, nullptr, &exploding, false)
-                ->damage;
+        damage += WeaponStatCalculator::ComputeExplosionStats(*this, explosion->WeaponStats.get())->damage;
     }
     const ItemExplodingEffect& first = *explosions.front();
     static const WeaponStats defaults;
