@@ -27,7 +27,6 @@ public:
     std::string GetStatsText(PlayerRunData& runData) const;
     /// The arena sprite, loaded from `InGameSpritePath` on first use and kept; null (logged) when it is missing.
     const std::shared_ptr<const engine::Sprite>& InGameSprite() const;
-    void SetInGameSprite(std::shared_ptr<const engine::Sprite> sprite) { m_inGameSprite = std::move(sprite); }
     /// The base's release, then the arena sprite.
     void ReleaseCachedAssets() override;
 

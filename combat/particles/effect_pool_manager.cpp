@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "combat/particles/particle_event.h"
 #include "core/framework/game_events.h"
@@ -26,9 +25,7 @@ constexpr float FULL_SIZE = 1.0f;
 
 /// The unsigned angle between `v` and the x axis, in degrees; 0 for the zero vector.
 float DegreesFromXAxis(engine::Vector2 v) {
-    const float length = v.Magnitude();
-    if (length <= 1e-6f) return 0.0f;
-    return std::acos(std::clamp(v.x / length, -1.0f, 1.0f)) * 180.0f / std::numbers::pi_v<float>;
+    return std::abs(engine::Vector2::SignedAngle({1.0f, 0.0f}, v));
 }
 
 }  // namespace

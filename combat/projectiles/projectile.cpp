@@ -3,6 +3,7 @@
 #include "combat/hit/hit_box.h"
 #include "combat/projectiles/projectiles_pool.h"
 #include "core/framework/app_state.h"
+#include "core/framework/game_layers.h"
 #include "core/framework/game_utils.h"
 #include "core/units/unit.h"
 #include "engine/core/scene_object.h"
@@ -87,7 +88,7 @@ void Projectile::SetFrom(Unit* unit) {
 int Projectile::LayerForSource(const Unit* source, int ownLayer) {
     // With player-versus-player on, bot shots move to a layer that also reaches players.
     if (source == nullptr || !source->IsBotPlayer() || !AppState::Instance().PvpEnabled) return ownLayer;
-    int neutral = engine::LayerMask::NameToLayer("Neutral_Projectiles");
+    int neutral = engine::LayerMask::NameToLayer(GameLayers::NEUTRAL_PROJECTILES);
     return neutral >= 0 ? neutral : ownLayer;
 }
 

@@ -20,6 +20,6 @@ void RangeWeapon::OnProjectileShot(Projectile* projectile) {
     if (projectile == nullptr || !m_card || m_card->Effects.empty()) return;
     HitBox* hitBox = projectile->GetHitBox();
     if (hitBox == nullptr) return;
-    hitBox->OnKilledThins.Clear();
+    // The launch already forgot the previous weapon's handler.
     hitBox->OnKilledThins.Add(*this, [this](Unit& unit) { OnKilledSomething(unit); });
 }

@@ -41,14 +41,6 @@ constexpr int MAX_RANGE_MARGIN = 50;
 // A melee sprite this narrow fires from its origin.
 constexpr int NARROW_MELEE_SPRITE = 100;
 
-// Degrees in (−180, 180].
-float Signed(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped > 180.0f) wrapped -= 360.0f;
-    if (wrapped <= -180.0f) wrapped += 360.0f;
-    return wrapped;
-}
-
 }  // namespace
 
 void WeaponBase::Awake() {
@@ -193,7 +185,7 @@ void WeaponBase::UpdateIdleAngle() {
 }
 
 float WeaponBase::LocalAngle() const {
-    return Signed(GetTransform().LocalRotation());
+    return engine::WrapDegrees(GetTransform().LocalRotation());
 }
 
 void WeaponBase::FlipSpriteByAngle() {
@@ -232,7 +224,7 @@ bool WeaponBase::ShouldShoot() const {
     const PlayerController* owner = m_Player.Get();
     if (owner == nullptr) return false;
     const PlayerRunData* runData = owner->RunData();
-    int canAttackWhileMoving = runData ? GameUtils::GetValue<int>(runData->Effects, "can_attack_while_moving") : 0;
+    int canAttackWhileMoving = runData ? runData->GetInt("can_attack_while_moving") : 0;
     if (canAttackWhileMoving <= 0 && owner->CurrentMoveState != MoveState::Idle) return false;
     const Unit* target = m_target.Get();
     if (target != nullptr && !target->IsDead &&
@@ -301,18 +293,20 @@ void WeaponBase::OnUnitEnteredRange(engine::Collider2D& other) {
 void WeaponBase::OnUnitLeftRange(engine::Collider2D& other) {
     Unit* unit = FindInParents<Unit>(other.GetSceneObject());
     if (unit == nullptr) return;
-    auto found = std::find_if(m_unitsInRange.begin(), m_unitsInRange.end(),
-                              [&](const engine::Ref<Unit>& entry) { return entry.Get() == unit; });
-    if (found != m_unitsInRange.end()) m_unitsInRange.erase(found);
-    if (m_target.Get() == unit) m_target = nullptr;
+    ForgetUnit(*unit);
     unit->RemoveUnitDead(*this, &WeaponBase::OnTrackedUnitDied);
 }
 
 void WeaponBase::OnTrackedUnitDied(Unit& dead, Unit* /*killer*/) {
+    ForgetUnit(dead);
+}
+
+void WeaponBase::ForgetUnit(const Unit& unit) {
+    // One entry only: a unit with two colliders in range is listed twice.
     auto found = std::find_if(m_unitsInRange.begin(), m_unitsInRange.end(),
-                              [&](const engine::Ref<Unit>& entry) { return entry.Get() == &dead; });
+                              [&](const engine::Ref<Unit>& entry) { return entry.Get() == &unit; });
     if (found != m_unitsInRange.end()) m_unitsInRange.erase(found);
-    if (m_target.Get() == &dead) m_target = nullptr;
+    if (m_target.Get() == &unit) m_target = nullptr;
 }
 
 void WeaponBase::ForgetTrackedUnits() {

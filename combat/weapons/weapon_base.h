@@ -102,6 +102,8 @@ private:
     void OnUnitEnteredRange(engine::Collider2D& other);
     void OnUnitLeftRange(engine::Collider2D& other);
     void OnTrackedUnitDied(Unit& dead, Unit* killer);
+    /// Drops one entry of `unit` from the units in range, and the target when it was that unit.
+    void ForgetUnit(const Unit& unit);
     void OnHitboxHitSomething(Unit& unit);
     float LocalAngle() const;
     /// Stops listening to every unit still tracked.

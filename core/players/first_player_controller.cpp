@@ -48,7 +48,6 @@
 
 namespace {
 
-constexpr const char* HINT_RANGE = "_hint_range";
 constexpr const char* WALK = "Walk";
 constexpr float ATTRACT_RADIUS = 150.0f;
 constexpr float MIN_ATTRACT_RADIUS = 30.0f;
@@ -139,7 +138,7 @@ void FirstPlayerController::Init() {
     SetPickRange();
     HitProtection = data->GetInt("hit_protection");
     UpdateRegeneration(*data);
-    if (HasEntries(*data, "explode_on_hit")) PrepareExplosionStats();
+    // The explosion stats are worked out by `ApplyItemEffect`'s stat update below, before anything reads them.
     // Stopped first: a wave entered twice without its clean-up must not run them twice.
     if (data->GetTotalStat("lose_hp_per_second") > 0.0f) {
         StopRoutine(HP_LOSS_ROUTINE);
@@ -615,10 +614,6 @@ void FirstPlayerController::PlaySound(const std::vector<std::string>& clips, flo
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->Play2D(GameUtils::RandomElement(clips), volumeChange, pitchRandomness, false);
     }
-}
-
-void FirstPlayerController::SetHintRange(float value) {
-    if (engine::SpriteRenderer* body = Body()) body->SetMaterialFloat(HINT_RANGE, value);
 }
 
 engine::Animator* FirstPlayerController::PlayerAnimator() const {

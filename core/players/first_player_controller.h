@@ -147,7 +147,6 @@ private:
     void ForgetHeldPickup(const PickupBase& pickup);
     /// Stops a running window first, so a shorter one cannot end a longer one early.
     void StartInvincibility(float seconds);
-    void SetHintRange(float value);
     void SetWalking(bool walking);
     /// A random clip of `clips`, without position; nothing when the list is empty.
     void PlaySound(const std::vector<std::string>& clips, float volumeChange, float pitchRandomness) const;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/framework/game_utils.h"
 #include "core/units/entity.h"
-#include "engine/core/random.h"
 
 void EntitySpawnerManager::AddEnemy(Entity& enemy) {
     // Listed twice, an enemy would be drawn "again" forever when it is the one to exclude.
@@ -46,10 +46,7 @@ engine::Transform* EntitySpawnerManager::GetRandEnemy(const engine::Transform* e
     std::erase_if(Enemies, [](const engine::Ref<Entity>& e) { return e.Get() == nullptr; });
     if (Enemies.empty() || (Enemies.size() == 1 && exclude != nullptr)) return nullptr;
     while (true) {
-        engine::Transform& placement =
-            Enemies[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(Enemies.size())))]
-                .Get()
-                ->GetTransform();
+        engine::Transform& placement = GameUtils::RandomElement(Enemies).Get()->GetTransform();
         if (&placement != exclude) return &placement;
     }
 }

@@ -48,7 +48,6 @@ public:
     void RemoveDeadAction(T& owner, void (T::*handler)(Entity&)) {
         EntityDead.Remove(owner, handler);
     }
-    void RemoveDeadActions(const engine::Object& owner) { EntityDead.RemoveAll(owner); }
 
     engine::SpriteRenderer* Body() const { return m_body.Get(); }
     engine::Animator* GetAnimator() const { return m_animator.Get(); }

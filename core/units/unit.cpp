@@ -72,7 +72,6 @@ void Unit::Awake() {
     m_rigidbody = object.GetComponentInChildren<engine::Rigidbody2D>(true);
     std::vector<engine::Collider2D*> colliders;
     object.GetComponentsInChildren(colliders, true);
-    m_colliders.assign(colliders.begin(), colliders.end());
     m_mainCollider = colliders.empty() ? nullptr : colliders.front();
     m_movement = object.GetComponentInChildren<MovementBehavior>(true);
     m_hurtBox = object.GetComponentInChildren<HurtBox>(true);
@@ -93,7 +92,7 @@ void Unit::Init() {
     Entity::Init();
     DecayingSpeed = 0.0f;
     if (HurtBox* hurtBox = m_hurtBox.Get()) hurtBox->EnableCollider();
-    if (engine::SpriteRenderer* body = m_body.Get()) body->SetMaterialFloat(engine::SpriteRenderer::HINT_RANGE, 0.0f);
+    SetHintRange(0.0f);
     CanDropLoot = true;
     // The fire of the unit's last life ends with it: no record, no ticks, no particles, no spreading.
     BurningData.reset();
@@ -130,12 +129,11 @@ void Unit::OnUpdate() {
 void Unit::Die(Unit* killer, engine::Vector2 push, bool cleanUp) {
     if (IsDead) return;
     Entity::Die(killer, push, cleanUp);
-    if (::BurningParticles* fire = m_burningParticles.Get()) fire->StopEmitting();
     Knockback = push;
     if (engine::Collider2D* collider = m_mainCollider.Get()) collider->SetEnabled(false);
     CanMove = false;
     if (HurtBox* hurtBox = m_hurtBox.Get()) hurtBox->DisableCollider();
-    if (::BurningParticles* fire = m_burningParticles.Get()) fire->DeactivateSpread();
+    DeactivateBurningSpread();
     ReportDeath(killer);
 }
 
@@ -232,10 +230,14 @@ DamageKind Unit::PayCritKillRewards(const HitBox* hitBox) const {
     return kind;
 }
 
+void Unit::SetHintRange(float value) {
+    if (engine::SpriteRenderer* body = m_body.Get()) body->SetMaterialFloat(engine::SpriteRenderer::HINT_RANGE, value);
+}
+
 engine::Routine Unit::HitFlashRoutine() {
-    if (engine::SpriteRenderer* body = m_body.Get()) body->SetMaterialFloat(engine::SpriteRenderer::HINT_RANGE, 1.0f);
+    SetHintRange(1.0f);
     co_await engine::WaitForSeconds{HIT_FLASH_SECONDS};
-    if (engine::SpriteRenderer* body = m_body.Get()) body->SetMaterialFloat(engine::SpriteRenderer::HINT_RANGE, 0.0f);
+    SetHintRange(0.0f);
 }
 
 void Unit::UpdateStats(float healthFactor, float damageFactor, float speedFactor) {
@@ -402,16 +404,12 @@ void Unit::OnBurningTimerTimeout() {
     // The hit may have reset the unit.
     if (!BurningData) return;
     BurningData->Duration -= 1;
-    ::BurningParticles* fire = m_burningParticles.Get();
     if (BurningData->Duration <= 0) {
         StopRoutine(BURNING_TICK_ROUTINE);
         BurningData.reset();
-        if (fire) {
-            fire->StopEmitting();
-            fire->DeactivateSpread();
-        }
-    } else if (BurningData->Spread <= 0 && fire) {
-        fire->DeactivateSpread();
+        DeactivateBurningSpread();
+    } else if (BurningData->Spread <= 0) {
+        if (::BurningParticles* fire = m_burningParticles.Get()) fire->DeactivateSpread();
     }
 }
 

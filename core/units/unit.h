@@ -94,7 +94,6 @@ public:
     void RemoveUnitDead(T& owner, void (T::*handler)(Unit&, Unit*)) {
         UnitDead.Remove(owner, handler);
     }
-    void RemoveUnitDead(const engine::Object& owner) { UnitDead.RemoveAll(owner); }
 
     HurtBox* GetHurtBox() const;
     BurningParticles* GetBurningParticles() const;
@@ -126,6 +125,8 @@ public:
     int HitProtection = 0;
 
 protected:
+    /// The body's hit flash, 0 (off) to 1.
+    void SetHintRange(float value);
     engine::Routine HitFlashRoutine();
     engine::Routine BurningTickRoutine();
     /// Raises the unit-dead event, or hands it to the rebirth offer for the local player with rebirths left.
@@ -140,6 +141,5 @@ protected:
     engine::Ref<::BurningParticles> m_burningParticles;
     engine::Ref<HurtBox> m_hurtBox;
     engine::Ref<engine::Collider2D> m_mainCollider;
-    std::vector<engine::Ref<engine::Collider2D>> m_colliders;
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
 };

@@ -7,6 +7,14 @@ namespace engine {
 /// Degrees in a radian, as the game's spreads and turn rates (radians) meet its angles (degrees).
 inline constexpr float DEGREES_PER_RADIAN = 57.29578f;
 
+/// `degrees` as the same direction in (−180, 180].
+inline float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped > 180.0f) wrapped -= 360.0f;
+    if (wrapped <= -180.0f) wrapped += 360.0f;
+    return wrapped;
+}
+
 /// A 2D vector in world units (pixels) or view coordinates.
 struct Vector2 {
     float x = 0.0f;

@@ -7,18 +7,6 @@
 #include "engine/tween/tween_system.h"
 
 namespace engine {
-namespace {
-
-// The turn from `from` to `to` in (−180, 180] degrees.
-float ShortestTurn(float from, float to) {
-    float turn = std::fmod(to - from, 360.0f);
-    if (turn > 180.0f) turn -= 360.0f;
-    if (turn <= -180.0f) turn += 360.0f;
-    return turn;
-}
-
-}  // namespace
-
 Tween DoLocalMove(Transform& transform, Vector2 target, float duration, Ease ease) {
     const Vector2 from = transform.LocalPosition();
     if (!std::isfinite(target.x) || !std::isfinite(target.y)) {
@@ -37,7 +25,7 @@ Tween DoLocalRotate(Transform& transform, float targetDegrees, float duration, E
         Log::Error("{}: Tween: no rotation to {} degrees; the rotation holds", transform.Name(), targetDegrees);
         targetDegrees = from;
     }
-    const float turn = ShortestTurn(from, targetDegrees);
+    const float turn = WrapDegrees(targetDegrees - from);
     return TweenSystem::Get().Start(transform, duration, ease,
                                     [from, turn, targetDegrees](Transform& turned, float eased) {
                                         turned.SetLocalRotation(eased >= 1.0f ? targetDegrees : from + turn * eased);
