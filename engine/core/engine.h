@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/lifecycle.h"
@@ -52,6 +53,17 @@ public:
             if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
         }
         return nullptr;
+    }
+    /// The engine's system of type T, made from `args` and added when it has none.
+    template <class T, class... Args>
+    T& GetOrAddSystem(Args&&... args) {
+        if (T* found = FindSystem<T>()) return *found;
+        return static_cast<T&>(AddSystem(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    /// The running engine's system of type T; null without a running engine or such a system.
+    template <class T>
+    static T* FindCurrentSystem() {
+        return HasCurrent() ? Current().FindSystem<T>() : nullptr;
     }
 
     void RequestQuit() { m_quitRequested = true; }

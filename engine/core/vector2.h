@@ -26,6 +26,7 @@ struct Vector2 {
     static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
     static constexpr Vector2 One() { return {1.0f, 1.0f}; }
 
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     constexpr float SqrMagnitude() const { return x * x + y * y; }
     /// The unit vector in this direction; the zero vector stays zero.

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 bool IsValidSize(Vector2 size) {
-    return std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f;
+    return size.IsFinite() && size.x > 0.0f && size.y > 0.0f;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void Collider2D::SetTrigger(bool trigger) {
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
-    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+    if (!offset.IsFinite()) {
         Log::Error("{}: collider offset ({}, {}) is not a finite point", Name(), offset.x, offset.y);
         return;
     }

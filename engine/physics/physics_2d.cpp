@@ -18,10 +18,6 @@ namespace {
 // Shorter rays hit nothing: Box2D cannot cast a ray that ends where it starts.
 constexpr float MIN_RAY_DISTANCE = 1.0e-3f;
 
-bool IsFinite(Vector2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 bool Admits(const Collider2D& collider, const b2Fixture& fixture, uint32_t layerMask, QueryTriggers triggers) {
     if (triggers == QueryTriggers::IGNORE && fixture.IsSensor()) return false;
     int layer = collider.GetSceneObject().Layer();
@@ -71,7 +67,7 @@ private:
 void CastRay(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask, QueryTriggers triggers,
              bool nearestOnly, std::vector<RaycastHit2D>& hits) {
     hits.clear();
-    if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance) || distance < 0.0f) {
+    if (!origin.IsFinite() || !direction.IsFinite() || std::isnan(distance) || distance < 0.0f) {
         Log::Error("Physics2D: no ray from ({}, {}) along ({}, {}) over {}", origin.x, origin.y, direction.x,
                    direction.y, distance);
         return;
@@ -138,7 +134,7 @@ void Overlap(const b2Shape& shape, const b2Transform& placement, uint32_t layerM
 void OverlapCircleInto(Vector2 point, float radius, uint32_t layerMask, QueryTriggers triggers, bool firstOnly,
                        std::vector<Collider2D*>& results) {
     results.clear();
-    if (!IsFinite(point) || !std::isfinite(radius) || radius < 0.0f) {
+    if (!point.IsFinite() || !std::isfinite(radius) || radius < 0.0f) {
         Log::Error("Physics2D: no circle of radius {} around ({}, {})", radius, point.x, point.y);
         return;
     }
@@ -152,8 +148,7 @@ void OverlapCircleInto(Vector2 point, float radius, uint32_t layerMask, QueryTri
 
 PhysicsWorld& Physics2D::World() {
     Engine& engine = Engine::Current();
-    if (PhysicsWorld* world = PhysicsWorld::Find(engine)) return *world;
-    return static_cast<PhysicsWorld&>(engine.AddSystem(std::make_unique<PhysicsWorld>(engine)));
+    return engine.GetOrAddSystem<PhysicsWorld>(engine);
 }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -200,7 +195,7 @@ void Physics2D::OverlapCircleAll(Vector2 point, float radius, std::vector<Collid
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, uint32_t layerMask,
                                   QueryTriggers triggers) {
-    if (!IsFinite(point) || !IsFinite(size) || !std::isfinite(angle) || size.x < 0.0f || size.y < 0.0f) {
+    if (!point.IsFinite() || !size.IsFinite() || !std::isfinite(angle) || size.x < 0.0f || size.y < 0.0f) {
         Log::Error("Physics2D: no box of size ({}, {}) at ({}, {}) turned {}", size.x, size.y, point.x, point.y, angle);
         return nullptr;
     }

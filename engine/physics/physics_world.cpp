@@ -166,7 +166,7 @@ PhysicsWorld* PhysicsWorld::Find(const Engine& engine) {
 }
 
 PhysicsWorld* PhysicsWorld::FindCurrent() {
-    return Engine::HasCurrent() ? Find(Engine::Current()) : nullptr;
+    return Engine::FindCurrentSystem<PhysicsWorld>();
 }
 
 template <class Record>

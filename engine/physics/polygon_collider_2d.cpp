@@ -52,8 +52,7 @@ std::string PolygonCollider2D::Problem(std::span<const Vector2> points) {
     if (points.size() < 3 || points.size() > MAX_POINTS) {
         return "has " + std::to_string(points.size()) + " points, not 3 to " + std::to_string(MAX_POINTS);
     }
-    bool finite =
-        std::all_of(points.begin(), points.end(), [](Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    bool finite = std::all_of(points.begin(), points.end(), [](Vector2 p) { return p.IsFinite(); });
     if (!finite) return "has a point that is not finite";
     std::vector<Vector2> hull = ConvexHull(points, WELD_PIXELS);
     if (hull.size() < 3 || PolygonArea(hull) < MIN_AREA) return "has points that span no area";

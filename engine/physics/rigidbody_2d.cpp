@@ -13,10 +13,6 @@
 namespace engine {
 namespace {
 
-bool IsFinite(Vector2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 b2Body* NativeBodyOf(const Rigidbody2D& rigidbody) {
     PhysicsWorld* world = PhysicsWorld::FindCurrent();
     return world ? world->NativeBody(rigidbody) : nullptr;
@@ -55,7 +51,7 @@ Vector2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
-    if (!IsFinite(velocity)) {
+    if (!velocity.IsFinite()) {
         Log::Error("{}: velocity ({}, {}) is not finite", Name(), velocity.x, velocity.y);
         return;
     }
@@ -73,7 +69,7 @@ Vector2 Rigidbody2D::Position() const {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
-    if (!IsFinite(position)) {
+    if (!position.IsFinite()) {
         Log::Error("{}: MovePosition to ({}, {}), which is not a finite point", Name(), position.x, position.y);
         return;
     }

@@ -71,7 +71,7 @@ RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem* RenderSystem::Find() {
-    return Engine::HasCurrent() ? Find(Engine::Current()) : nullptr;
+    return Engine::FindCurrentSystem<RenderSystem>();
 }
 
 RenderSystem* RenderSystem::Find(Engine& engine) {
@@ -83,8 +83,7 @@ RenderSystem& RenderSystem::Get() {
 }
 
 RenderSystem& RenderSystem::Get(Engine& engine) {
-    if (RenderSystem* system = Find(engine)) return *system;
-    return static_cast<RenderSystem&>(engine.AddSystem(std::make_unique<RenderSystem>()));
+    return engine.GetOrAddSystem<RenderSystem>();
 }
 
 void RenderSystem::Add(SpriteRenderer& renderer) {

@@ -9,7 +9,7 @@
 namespace engine {
 Tween DoLocalMove(Transform& transform, Vector2 target, float duration, Ease ease) {
     const Vector2 from = transform.LocalPosition();
-    if (!std::isfinite(target.x) || !std::isfinite(target.y)) {
+    if (!target.IsFinite()) {
         Log::Error("{}: Tween: no move to ({}, {}); the position holds", transform.Name(), target.x, target.y);
         target = from;
     }

@@ -34,13 +34,11 @@ TweenSystem::TweenSystem() = default;
 TweenSystem::~TweenSystem() = default;
 
 TweenSystem& TweenSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (TweenSystem* system = engine.FindSystem<TweenSystem>()) return *system;
-    return static_cast<TweenSystem&>(engine.AddSystem(std::make_unique<TweenSystem>()));
+    return Engine::Current().GetOrAddSystem<TweenSystem>();
 }
 
 TweenSystem* TweenSystem::Find() {
-    return Engine::HasCurrent() ? Engine::Current().FindSystem<TweenSystem>() : nullptr;
+    return Engine::FindCurrentSystem<TweenSystem>();
 }
 
 Tween TweenSystem::Start(Transform& target, float duration, Ease ease, Apply apply) {

@@ -1,15 +1,9 @@
 #include "engine/ui/button.h"
 
+#include "engine/render/colors.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
-namespace {
-
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-}  // namespace
 
 void Button::OnEnable() {
     m_hovered = false;
@@ -71,7 +65,7 @@ void Button::Tint() {
                   : m_pressed     ? m_colors.pressed
                   : m_hovered     ? m_colors.highlighted
                                   : m_colors.normal;
-    target->SetColor(Multiply(m_baseColor, state));
+    target->SetColor(Colors::Multiply(m_baseColor, state));
 }
 
 }  // namespace engine::ui

@@ -18,13 +18,12 @@ UISystem::~UISystem() {
 }
 
 UISystem* UISystem::Find() {
-    return Engine::HasCurrent() ? Engine::Current().FindSystem<UISystem>() : nullptr;
+    return Engine::FindCurrentSystem<UISystem>();
 }
 
 UISystem& UISystem::Get() {
-    if (UISystem* system = Find()) return *system;
     Engine& engine = Engine::Current();
-    return static_cast<UISystem&>(engine.AddSystem(std::make_unique<UISystem>(engine)));
+    return engine.GetOrAddSystem<UISystem>(engine);
 }
 
 PixelSize UISystem::ScreenSize() {
