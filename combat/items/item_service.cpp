@@ -11,6 +11,7 @@
 #include "combat/cards/weapon_card.h"
 #include "core/framework/content_reader.h"
 #include "core/framework/game_data.h"
+#include "core/framework/game_utils.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -23,17 +24,9 @@ int LocalInt(std::string_view key) {
     return local ? local->GetInt(key) : 0;
 }
 
-float LocalEndlessFactor(int wave) {
-    return PlayerRunData::GetEndlessFactor(wave);
-}
-
 bool HasAnyType(const CardBase& card, const std::vector<CardType>& types) {
     return std::ranges::any_of(card.CardTypes,
                                [&](CardType type) { return std::ranges::find(types, type) != types.end(); });
-}
-
-void RemoveCard(CardList& list, const std::shared_ptr<CardBase>& card) {
-    std::erase(list, card);
 }
 
 }  // namespace
@@ -130,20 +123,22 @@ std::shared_ptr<CardBase> ItemService::PickShopCard(int wave, ItemPoolKey kind, 
     CardList backup = pool;
     CardList removal;
     for (const std::shared_ptr<ShopOffer>& offer : excluded) {
-        if (offer) RemoveCard(pool, offer->Card);
+        if (offer) std::erase(pool, offer->Card);
     }
 
     const PlayerRunData* local = PlayerRunData::GetLocal();
     auto removeFromBackup = [&](const std::shared_ptr<CardBase>& card) {
-        RemoveCard(backup, card);
+        std::erase(backup, card);
         removal.push_back(card);
     };
     if (kind == ItemPoolKey::WEAPONS) {
+        const bool noMelee = LocalInt("no_melee_weapons") >= 1;
+        const bool noRanged = LocalInt("no_ranged_weapons") > 0;
         for (const std::shared_ptr<CardBase>& card : pool) {
             auto weapon = std::dynamic_pointer_cast<WeaponCard>(card);
             if (!weapon) continue;
-            if (LocalInt("no_melee_weapons") >= 1 && !weapon->IsRangedWeapon()) removeFromBackup(card);
-            if (LocalInt("no_ranged_weapons") > 0 && weapon->IsRangedWeapon()) removeFromBackup(card);
+            if (noMelee && !weapon->IsRangedWeapon()) removeFromBackup(card);
+            if (noRanged && weapon->IsRangedWeapon()) removeFromBackup(card);
         }
         if (local && !local->Weapons.empty()) {
             float classBonus = std::max(0.0f, static_cast<float>(7 - PlayerRunData::CurrentWave) * 0.025f);
@@ -208,14 +203,14 @@ std::shared_ptr<CardBase> ItemService::PickShopCard(int wave, ItemPoolKey kind, 
     }
 
     for (const std::shared_ptr<CardBase>& card : removal)
-        RemoveCard(pool, card);
+        std::erase(pool, card);
     if (pool.empty()) pool = backup.empty() ? GetTierPool(tier, kind) : backup;
     if (pool.empty()) {
         engine::Log::Warning("ItemService: tier {} has no card of pool {}; nothing drawn", tier + 1,
                              static_cast<int>(kind));
         return nullptr;
     }
-    return pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
+    return GameUtils::RandomElement(pool);
 }
 
 std::shared_ptr<PropCard> ItemService::PickItemCard(int wave, DropType drop) const {
@@ -271,8 +266,7 @@ std::shared_ptr<LevelUpCard> ItemService::PickUpgradeCard(int level) const {
         engine::Log::Warning("ItemService: tier {} has no upgrade; nothing drawn", tier + 1);
         return nullptr;
     }
-    return std::dynamic_pointer_cast<LevelUpCard>(
-        upgrades[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(upgrades.size())))]);
+    return std::dynamic_pointer_cast<LevelUpCard>(GameUtils::RandomElement(upgrades));
 }
 
 std::array<std::shared_ptr<LevelUpCard>, 4> ItemService::PickLevelUpChoices(
@@ -299,7 +293,7 @@ int ItemService::GetPrice(int wave, int basePrice, bool applyModifiers, bool isW
     if (applyModifiers && isWeapon) a *= 1.0f + 0.01f * static_cast<float>(LocalInt("weapons_price"));
     float price = 0.0f;
     if (applyModifiers) {
-        float f = LocalEndlessFactor(wave);
+        float f = PlayerRunData::GetEndlessFactor(wave);
         price = (1.0f + 0.01f * static_cast<float>(LocalInt("items_price"))) *
                 (a + w + a * w * (f / 5.0f + 0.01f * static_cast<float>(LocalInt("inflation")) + 0.1f));
     } else {
@@ -317,7 +311,7 @@ int ItemService::GetRecycleValue(int wave, int basePrice, bool isWeapon, bool ap
 }
 
 int ItemService::NextRerollPrice(int wave, int previous) {
-    float step = std::max(1.0f, static_cast<float>(wave) * 0.5f * (1.0f + LocalEndlessFactor(-1)));
+    float step = std::max(1.0f, static_cast<float>(wave) * 0.5f * (1.0f + PlayerRunData::GetEndlessFactor(-1)));
     return std::max(1, static_cast<int>(step + static_cast<float>(previous)));
 }
 

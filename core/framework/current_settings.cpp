@@ -1,7 +1,7 @@
 #include "core/framework/current_settings.h"
 
 #include "core/framework/save_manager.h"
-#include "engine/core/engine.h"
+#include "core/framework/scene_instance.h"
 #include "engine/core/log.h"
 #include "engine/io/localizer.h"
 #include "engine/io/system_language.h"
@@ -19,12 +19,7 @@ SaveManager* Saves() {
 }  // namespace
 
 void CurrentSettings::Awake() {
-    if (CurrentSettings* kept = s_instance.Get(); kept && kept != this) {
-        engine::DestroyImmediate(GetSceneObject());
-        return;
-    }
-    s_instance = this;
-    engine::SceneManager::Get().DontDestroyOnLoad(GetSceneObject());
+    KeepFirstInstance(s_instance, *this);
 }
 
 void CurrentSettings::Start() {

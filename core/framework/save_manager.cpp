@@ -3,7 +3,7 @@
 #include "combat/cards/card_base.h"
 #include "combat/cards/character_card.h"
 #include "core/framework/game_data.h"
-#include "engine/core/engine.h"
+#include "core/framework/scene_instance.h"
 #include "engine/core/log.h"
 #include "engine/io/player_prefs.h"
 
@@ -18,13 +18,7 @@ std::string Key(std::string_view name, std::string_view suffix) {
 }  // namespace
 
 void SaveManager::Awake() {
-    if (SaveManager* kept = s_instance.Get(); kept && kept != this) {
-        engine::DestroyImmediate(GetSceneObject());
-        return;
-    }
-    s_instance = this;
-    Load();
-    engine::SceneManager::Get().DontDestroyOnLoad(GetSceneObject());
+    if (KeepFirstInstance(s_instance, *this)) Load();
 }
 
 void SaveManager::Load() {
