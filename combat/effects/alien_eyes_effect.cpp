@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/run/player_run_data.h"
-
 std::vector<std::string> AlienEyesEffect::GetTextArgs(PlayerRunData& runData) {
     std::vector<std::string> args = ProjectileEffect::GetTextArgs(runData);
     args.push_back(fmt::format("{}", ALIEN_EYES_CD));

@@ -4,7 +4,6 @@
 
 #include "combat/text/game_ui_text.h"
 #include "combat/weapons/weapon_stat_calculator.h"
-#include "core/run/player_run_data.h"
 
 std::vector<std::string> BurningEffect::GetTextArgs(PlayerRunData& runData) {
     ::BurningData b = WeaponStatCalculator::ComputeBurning(runData, &BurningData, false, false);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "combat/text/game_ui_text.h"
-#include "core/run/player_run_data.h"
 
 void ClassBonusEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, "weapon_class_bonus");

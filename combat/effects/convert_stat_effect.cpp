@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "combat/text/game_ui_text.h"
-#include "core/run/player_run_data.h"
 
 void ConvertStatEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, EffectKey);

@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/run/player_run_data.h"
-
 std::vector<std::string> ExplodingEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {fmt::format("{}", static_cast<int>(std::floor(Chance * 100.0f)))};
 }

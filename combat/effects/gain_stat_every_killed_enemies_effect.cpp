@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/run/player_run_data.h"
-
 std::vector<std::string> GainStatEveryKilledEnemiesEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {fmt::format("{}", StatNumber), Stat, fmt::format("{}", value)};
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/run/linked_stat_bonus.h"
-#include "core/run/player_run_data.h"
 
 void GainStatForEveryStatEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, "stat_links");

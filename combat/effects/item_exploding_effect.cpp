@@ -6,7 +6,6 @@
 
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
-#include "core/run/player_run_data.h"
 
 void ItemExplodingEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, Key);

@@ -1,7 +1,6 @@
 #include "combat/effects/pacifist_effect.h"
 
 #include "combat/text/game_ui_text.h"
-#include "core/run/player_run_data.h"
 
 std::vector<std::string> PacifistEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {GameUIText::Number(static_cast<float>(value) * 0.01f)};

@@ -1,7 +1,5 @@
 #include "combat/effects/projectile_effect.h"
 
-#include "core/run/player_run_data.h"
-
 void ProjectileEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, Key);
 }

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/run/player_run_data.h"
-
 void StatWithMaxEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, CustomKey);
 }
