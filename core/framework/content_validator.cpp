@@ -441,13 +441,20 @@ std::vector<ContentValidator::Problem> ContentValidator::Validate(const Progress
     return out;
 }
 
-std::vector<ContentValidator::Problem> ContentValidator::ValidateGameDataAsset(std::string_view path) const {
-    Problems out;
+std::unique_ptr<GameData> ContentValidator::ReadGameDataAsset(std::string_view path, Problems& out) const {
     std::optional<std::string> text = LoadDocument(path, out);
-    if (!text) return out;
+    if (!text) return nullptr;
     ContentReader reader;
     std::unique_ptr<GameData> data = reader.ReadGameData(*text, std::string(path));
-    return WithoutReported(data ? Validate(*data) : Problems{}, reader.Issues());
+    Problems found = WithoutReported(data ? Validate(*data) : Problems{}, reader.Issues());
+    out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    return data;
+}
+
+std::vector<ContentValidator::Problem> ContentValidator::ValidateGameDataAsset(std::string_view path) const {
+    Problems out;
+    ReadGameDataAsset(path, out);
+    return out;
 }
 
 std::vector<ContentValidator::Problem> ContentValidator::ValidateProgressDataAsset(std::string_view path) const {
@@ -493,18 +500,15 @@ std::vector<ContentValidator::Problem> ContentValidator::ValidateTerms(const Gam
 }
 
 std::vector<ContentValidator::Problem> ContentValidator::ValidateResources() const {
-    Problems all = ValidateGameDataAsset(GameData::Path());
-    if (std::optional<std::string> text = engine::Resources::LoadText(GameData::Path())) {
-        ContentReader reader;
-        std::unique_ptr<GameData> data = reader.ReadGameData(*text, GameData::Path());
-        // Sets and texts belong to cards: a content without cards (a fixture) has neither to check.
-        bool hasCards = data && !(data->AllWeapon.empty() && data->AllProp.empty() && data->AllCharacter.empty());
-        if (hasCards) {
-            Problems service = ValidateItemServiceAsset(ItemService::Path(), *data);
-            Problems terms = ValidateTerms(*data);
-            all.insert(all.end(), std::make_move_iterator(service.begin()), std::make_move_iterator(service.end()));
-            all.insert(all.end(), std::make_move_iterator(terms.begin()), std::make_move_iterator(terms.end()));
-        }
+    Problems all;
+    std::unique_ptr<GameData> data = ReadGameDataAsset(GameData::Path(), all);
+    // Sets and texts belong to cards: a content without cards (a fixture) has neither to check.
+    bool hasCards = data && !(data->AllWeapon.empty() && data->AllProp.empty() && data->AllCharacter.empty());
+    if (hasCards) {
+        Problems service = ValidateItemServiceAsset(ItemService::Path(), *data);
+        Problems terms = ValidateTerms(*data);
+        all.insert(all.end(), std::make_move_iterator(service.begin()), std::make_move_iterator(service.end()));
+        all.insert(all.end(), std::make_move_iterator(terms.begin()), std::make_move_iterator(terms.end()));
     }
     Problems progress = ValidateProgressDataAsset(ProgressData::Path());
     all.insert(all.end(), std::make_move_iterator(progress.begin()), std::make_move_iterator(progress.end()));

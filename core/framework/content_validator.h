@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,4 +45,8 @@ public:
     std::vector<Problem> ValidateTerms(const GameData& data) const;
     /// The content assets at the paths the game loads them from; with cards, also the item service and the terms.
     std::vector<Problem> ValidateResources() const;
+
+private:
+    /// What `ValidateGameDataAsset` does, its problems appended to `out`; the records read, or null.
+    std::unique_ptr<GameData> ReadGameDataAsset(std::string_view path, std::vector<Problem>& out) const;
 };
