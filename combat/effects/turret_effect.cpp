@@ -10,6 +10,7 @@
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "core/framework/game_utils.h"
+#include "core/framework/ticks.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 
@@ -37,8 +38,8 @@ std::vector<std::string> TurretEffect::GetTextArgs(PlayerRunData& runData) {
         return {fmt::format("{}", shown), scalingText, fmt::format("{}", burning->BurningData.Duration)};
     }
     if (IsSpawning) {
-        float cooldown = ReducedCooldown(runData, static_cast<float>(Stats ? Stats->coolDown : 60));
-        return {fmt::format("{}", static_cast<int>(cooldown / 60.0f))};
+        float cooldown = ReducedCooldown(runData, Stats ? static_cast<float>(Stats->coolDown) : TICKS_PER_SECOND);
+        return {fmt::format("{}", static_cast<int>(cooldown / TICKS_PER_SECOND))};
     }
     float cooldown = ReducedCooldown(runData, static_cast<float>(SpawnCooldown));
     auto stats = WeaponStatCalculator::ComputeRangedWeaponStats(runData, Stats.get(), 0, nullptr, &Effects, true);

@@ -1,6 +1,7 @@
 #include "combat/projectiles/delayed_player_projectile.h"
 
 #include "combat/hit/hit_box.h"
+#include "core/framework/ticks.h"
 #include "core/units/unit.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -15,7 +16,7 @@ void DelayedPlayerProjectile::InitData(engine::Vector2 velocityNow, engine::Vect
 void DelayedPlayerProjectile::OnUpdate() {
     if (!UpdateEnabled()) return;
     PlayerProjectile::OnUpdate();
-    m_delay -= 60.0f * engine::Time::deltaTime();
+    m_delay -= TICKS_PER_SECOND * engine::Time::deltaTime();
     HitBox* hitBox = GetHitBox();
     if (m_delay <= 0.0f && hitBox != nullptr && hitBox->ColliderIsDisabled() && !IsBeingDisabled()) {
         EnableHitbox();

@@ -12,7 +12,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 
 namespace {
 constexpr float MIN_SCALE = 0.1f;

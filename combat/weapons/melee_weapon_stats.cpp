@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "combat/text/game_ui_text.h"
+#include "core/framework/ticks.h"
 
 namespace {
 
 float AttackTime(const PlayerRunData& runData, const WeaponStats& stats) {
     MeleeShootingData timing;
     timing.ComputeTiming(runData, stats, true);
-    return timing.TotalAttackTime() + static_cast<float>(stats.coolDown) / 60.0f;
+    return timing.TotalAttackTime() + static_cast<float>(stats.coolDown) / TICKS_PER_SECOND;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/text/game_ui_text.h"
+#include "core/framework/ticks.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ const RangedWeaponStats& AsRanged(const WeaponStats& stats) {
 float AttackTime(const PlayerRunData& runData, const RangedWeaponStats& stats) {
     RangedShootingData timing = stats.RangedShootingData;
     timing.ComputeTiming(runData, stats, true);
-    return timing.AttackDuration() + static_cast<float>(stats.coolDown) / 60.0f;
+    return timing.AttackDuration() + static_cast<float>(stats.coolDown) / TICKS_PER_SECOND;
 }
 
 }  // namespace

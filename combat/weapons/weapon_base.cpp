@@ -15,6 +15,7 @@
 #include "core/framework/game_layers.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/on_trigger_event.h"
+#include "core/framework/ticks.h"
 #include "core/players/player_controller.h"
 #include "core/run/main_service.h"
 #include "core/run/player_run_data.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr float TICKS_PER_SECOND = 60.0f;
 // The cooldown sprite gives way this many ticks before the next shot.
 constexpr float COOLDOWN_SPRITE_TICKS = 10.0f;
 constexpr int MAX_RANGE_MARGIN = 50;

@@ -5,7 +5,7 @@
 #include "core/framework/game_utils.h"
 #include "engine/core/transform.h"
 #include "engine/tween/transform_tweens.h"
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 
 void WeaponShootingBehavior::DoRotationAnimation(float degrees, float duration, engine::Ease ease) {
     if (engine::Transform* animated = m_animated.Get()) engine::DoLocalRotate(*animated, degrees, duration, ease);

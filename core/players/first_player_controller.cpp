@@ -40,7 +40,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
 #include "ui/hud/ui_progress_bar.h"

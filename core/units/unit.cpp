@@ -27,8 +27,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/audio/hit_sound_type.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/hit_sound_type.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "scenes/game_level/run_hud.h"
 #include "scenes/game_level/template_parts.h"
 #include "scenes/game_level/training_ground.h"
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 #include "ui/hud/ui_progress_bar.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "scenes/game_level/player_template.h"
 #include "tests/core/run/run_fixture.h"
 #include "tests/support/scripted_random.h"
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
 

@@ -24,7 +24,7 @@
 #include "scenes/game_level/effect_templates.h"
 #include "tests/core/run/run_fixture.h"
 #include "tests/support/scripted_random.h"
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 
 namespace test {
 

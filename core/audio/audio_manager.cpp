@@ -1,4 +1,4 @@
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 
 #include "core/framework/game_utils.h"
 #include "core/framework/scene_instance.h"

@@ -1,4 +1,4 @@
-#include "ui/audio/audio_manager.h"
+#include "core/audio/audio_manager.h"
 
 #include <gtest/gtest.h>
 
