@@ -7,7 +7,7 @@
 
 #include "combat/cards/weapon_card.h"
 #include "combat/projectiles/projectiles_pool.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/game_manager.h"

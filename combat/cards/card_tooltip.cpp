@@ -6,7 +6,7 @@
 #include "combat/cards/card_base.h"
 #include "combat/cards/weapon_card.h"
 #include "combat/text/game_ui_text.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "engine/io/localizer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "combat/cards/card_base.h"
 #include "combat/cards/weapon_card.h"
-#include "core/framework/appearance_data.h"
+#include "core/content/appearance_data.h"
 
 /// A character the player can play.
 class CharacterCard final : public CardBase {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "combat/cards/card_base.h"
-#include "core/framework/appearance_data.h"
+#include "core/content/appearance_data.h"
 
 /// An item the player can own.
 class PropCard final : public CardBase {

@@ -5,6 +5,7 @@
 #include "combat/hit/hit_box.h"
 #include "combat/projectiles/projectile.h"
 #include "combat/projectiles/projectiles_pool.h"
+#include "core/audio/audio_manager.h"
 #include "core/framework/game_utils.h"
 #include "core/run/map_mananger.h"
 #include "core/run/player_run_data.h"
@@ -12,7 +13,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
-#include "core/audio/audio_manager.h"
 
 namespace {
 constexpr float MIN_SCALE = 0.1f;

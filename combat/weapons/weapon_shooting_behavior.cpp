@@ -2,10 +2,10 @@
 
 #include "combat/weapons/weapon_base.h"
 #include "combat/weapons/weapon_stats.h"
+#include "core/audio/audio_manager.h"
 #include "core/framework/game_utils.h"
 #include "engine/core/transform.h"
 #include "engine/tween/transform_tweens.h"
-#include "core/audio/audio_manager.h"
 
 void WeaponShootingBehavior::DoRotationAnimation(float degrees, float duration, engine::Ease ease) {
     if (engine::Transform* animated = m_animated.Get()) engine::DoLocalRotate(*animated, degrees, duration, ease);

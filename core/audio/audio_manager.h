@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/behaviour_base.h"
-#include "engine/core/ref.h"
 #include "core/audio/hit_sound_type.h"
 #include "core/audio/sound_request.h"
+#include "core/framework/behaviour_base.h"
+#include "engine/core/ref.h"
 
 /// The arena's sound effects: callers queue requests instead of playing clips, bursts beyond the cap are dropped
 /// unless forced, and one request is served a frame. Playback comes with the sound sources; until then a served

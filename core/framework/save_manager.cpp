@@ -2,7 +2,7 @@
 
 #include "combat/cards/card_base.h"
 #include "combat/cards/character_card.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "core/framework/scene_instance.h"
 #include "engine/core/log.h"
 #include "engine/io/player_prefs.h"

@@ -1,6 +1,6 @@
 #include "core/run/game_manager.h"
 
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "core/framework/game_events.h"
 #include "core/framework/scene_instance.h"
 #include "core/players/first_player_controller.h"

@@ -8,8 +8,8 @@
 
 #include "combat/cards/character_card.h"
 #include "combat/cards/weapon_card.h"
+#include "core/content/game_data.h"
 #include "core/framework/app_state.h"
-#include "core/framework/game_data.h"
 #include "core/framework/prefs_store.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_run_data.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "combat/cards/attack_type.h"
-#include "core/framework/appearance_data.h"
-#include "core/framework/elite_wave_entry.h"
+#include "core/content/appearance_data.h"
+#include "core/content/elite_wave_entry.h"
 #include "core/framework/game_utils.h"
 #include "core/run/linked_stat_bonus.h"
 #include "core/run/stat_table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/framework/unit_stats.h"
+#include "core/content/unit_stats.h"
 
 /// A unit's live numbers: the current values and, in a second record, their maximums.
 struct LiveStats {

@@ -11,10 +11,12 @@
 #include "combat/particles/effect_pool_manager.h"
 #include "combat/projectiles/projectile.h"
 #include "combat/weapons/weapon_stat_calculator.h"
-#include "core/framework/game_data.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/hit_sound_type.h"
+#include "core/content/game_data.h"
+#include "core/content/progress_data.h"
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
-#include "core/framework/progress_data.h"
 #include "core/players/player_controller.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
@@ -27,8 +29,6 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "core/audio/audio_manager.h"
-#include "core/audio/hit_sound_type.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {

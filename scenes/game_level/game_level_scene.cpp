@@ -7,6 +7,7 @@
 
 #include "combat/particles/effect_pool_manager.h"
 #include "combat/projectiles/projectiles_pool.h"
+#include "core/audio/audio_manager.h"
 #include "core/framework/game_layers.h"
 #include "core/framework/update_manager.h"
 #include "core/run/entity_spawner_manager.h"
@@ -32,7 +33,6 @@
 #include "scenes/game_level/run_hud.h"
 #include "scenes/game_level/template_parts.h"
 #include "scenes/game_level/training_ground.h"
-#include "core/audio/audio_manager.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {

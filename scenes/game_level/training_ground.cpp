@@ -8,7 +8,7 @@
 #include "combat/particles/effect_pool_manager.h"
 #include "combat/projectiles/projectiles_pool.h"
 #include "combat/weapons/weapon_stats.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "combat/hit/hurt_box.h"
+#include "core/audio/audio_manager.h"
 #include "core/framework/game_layers.h"
 #include "core/framework/on_trigger_event.h"
 #include "core/framework/update_manager.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/engine_fixture.h"
-#include "core/audio/audio_manager.h"
 #include "ui/hud/ui_progress_bar.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "combat/cards/card_base.h"
 #include "combat/cards/card_tooltip.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/engine.h"

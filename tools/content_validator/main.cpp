@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include "core/framework/content_validator.h"
+#include "core/content/content_validator.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "combat/cards/card_base.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/io/localizer.h"
 #include "engine/io/resources.h"
-#include "tests/core/framework/content_root.h"
+#include "tests/core/content/content_root.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

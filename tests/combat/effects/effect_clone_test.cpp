@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "combat/effects/effect.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "engine/io/resources.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "combat/cards/level_up_card.h"
 #include "combat/cards/prop_card.h"
 #include "combat/cards/weapon_card.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "engine/core/log.h"
 #include "tests/core/run/run_fixture.h"
 #include "tests/core/run/test_content.h"

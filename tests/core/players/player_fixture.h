@@ -8,8 +8,9 @@
 
 #include "combat/effects/effect.h"
 #include "combat/hit/hurt_box.h"
+#include "core/audio/audio_manager.h"
+#include "core/content/unit_stats.h"
 #include "core/framework/game_layers.h"
-#include "core/framework/unit_stats.h"
 #include "core/framework/update_manager.h"
 #include "core/players/first_player_controller.h"
 #include "core/run/game_manager.h"
@@ -24,7 +25,6 @@
 #include "scenes/game_level/player_template.h"
 #include "tests/core/run/run_fixture.h"
 #include "tests/support/scripted_random.h"
-#include "core/audio/audio_manager.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/content/game_data.h"
 #include "core/framework/app_state.h"
-#include "core/framework/game_data.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_run_data.h"
 #include "tests/core/run/run_fixture.h"

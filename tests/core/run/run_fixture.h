@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "combat/items/item_service.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"

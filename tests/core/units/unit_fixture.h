@@ -8,8 +8,9 @@
 
 #include "combat/hit/hit_box.h"
 #include "combat/hit/hurt_box.h"
-#include "core/framework/game_data.h"
-#include "core/framework/unit_stats.h"
+#include "core/audio/audio_manager.h"
+#include "core/content/game_data.h"
+#include "core/content/unit_stats.h"
 #include "core/run/map_mananger.h"
 #include "core/units/unit.h"
 #include "engine/core/engine.h"
@@ -24,7 +25,6 @@
 #include "scenes/game_level/effect_templates.h"
 #include "tests/core/run/run_fixture.h"
 #include "tests/support/scripted_random.h"
-#include "core/audio/audio_manager.h"
 
 namespace test {
 

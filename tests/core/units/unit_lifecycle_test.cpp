@@ -5,7 +5,7 @@
 
 #include "combat/burning/burning_particles.h"
 #include "combat/enemies/movement_behavior.h"
-#include "core/framework/progress_data.h"
+#include "core/content/progress_data.h"
 #include "core/units/local_run_data.h"
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"

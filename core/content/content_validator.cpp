@@ -1,4 +1,4 @@
-#include "core/framework/content_validator.h"
+#include "core/content/content_validator.h"
 
 #include <algorithm>
 #include <map>
@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/items/item_service.h"
-#include "core/framework/card_content_validator.h"
-#include "core/framework/content_reader.h"
-#include "core/framework/game_data.h"
-#include "core/framework/progress_data.h"
+#include "core/content/card_content_validator.h"
+#include "core/content/content_reader.h"
+#include "core/content/game_data.h"
+#include "core/content/progress_data.h"
 #include "engine/io/resources.h"
 
 namespace {

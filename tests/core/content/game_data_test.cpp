@@ -1,4 +1,4 @@
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

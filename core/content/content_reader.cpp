@@ -1,4 +1,4 @@
-#include "core/framework/content_reader.h"
+#include "core/content/content_reader.h"
 
 #include <functional>
 #include <optional>
@@ -44,9 +44,9 @@
 #include "combat/items/item_service.h"
 #include "combat/weapons/melee_weapon_stats.h"
 #include "combat/weapons/ranged_weapon_stats.h"
-#include "core/framework/game_data.h"
-#include "core/framework/probability_data.h"
-#include "core/framework/progress_data.h"
+#include "core/content/game_data.h"
+#include "core/content/probability_data.h"
+#include "core/content/progress_data.h"
 #include "core/run/unit_kind.h"
 #include "engine/io/resources.h"
 

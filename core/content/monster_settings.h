@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/framework/unit_stats.h"
+#include "core/content/unit_stats.h"
 
 /// One enemy (or boss, or neutral) of the content. `Name` is its id: waves name it, spawning enemies look it up.
 struct MonsterSettings {

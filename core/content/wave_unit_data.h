@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/framework/monster_settings.h"
+#include "core/content/monster_settings.h"
 #include "core/run/unit_kind.h"
 
 /// One entry of a wave group: which monster, of which kind, and how many of it.

@@ -1,4 +1,4 @@
-#include "core/framework/card_content_validator.h"
+#include "core/content/card_content_validator.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,7 +21,7 @@
 #include "combat/items/item_service.h"
 #include "combat/text/game_ui_text.h"
 #include "combat/weapons/weapon_stats.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "core/run/player_run_data.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/wave_unit_data.h"
+#include "core/content/wave_unit_data.h"
 
 /// A group of units that a wave spawns at one second of the wave, possibly again at intervals.
 struct WaveGroupData {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/content_validator.h"
+#include "core/content/content_validator.h"
 
 class GameData;
 class ItemService;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/framework/level_probability.h"
+#include "core/content/level_probability.h"
 
 /// A table of tier chances by level.
 class ProbabilityData final {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/framework/unit_stats.h"
+#include "core/content/unit_stats.h"
 
 /// What a scheduled special wave brings.
 enum class EliteWaveKind : int32_t { NONE = 0, ELITE = 1, HORDE = 2 };

@@ -1,4 +1,4 @@
-#include "core/framework/content_validator.h"
+#include "core/content/content_validator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/content_reader.h"
-#include "core/framework/game_data.h"
-#include "core/framework/progress_data.h"
+#include "core/content/content_reader.h"
+#include "core/content/game_data.h"
+#include "core/content/progress_data.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
-#include "tests/core/framework/content_root.h"
+#include "tests/core/content/content_root.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/framework/enemy_scaling.h"
+#include "core/content/enemy_scaling.h"
 #include "core/framework/signletons_data_base.h"
 
 /// Content that scales the enemies of every run. Loaded once from "Singletons/ProgressData" and kept.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/wave_group_data.h"
+#include "core/content/wave_group_data.h"
 
 /// One regular wave: the groups it spawns.
 struct WaveData {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/framework/game_data.h"
-#include "core/framework/progress_data.h"
+#include "core/content/game_data.h"
+#include "core/content/progress_data.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 

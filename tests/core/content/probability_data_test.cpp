@@ -1,4 +1,4 @@
-#include "core/framework/probability_data.h"
+#include "core/content/probability_data.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 
 #include <algorithm>
 #include <charconv>
 #include <ranges>
 
+#include "core/content/content_reader.h"
 #include "core/framework/app_state.h"
-#include "core/framework/content_reader.h"
 #include "core/framework/game_utils.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

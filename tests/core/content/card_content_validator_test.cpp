@@ -1,4 +1,4 @@
-#include "core/framework/card_content_validator.h"
+#include "core/content/card_content_validator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "combat/effects/gain_stat_for_every_stat_effect.h"
 #include "combat/effects/stat_effect.h"
 #include "combat/items/item_service.h"
-#include "core/framework/game_data.h"
+#include "core/content/game_data.h"
 #include "tests/core/run/test_content.h"
 
 namespace {
