@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/framework/port.h"
 #include "engine/core/log.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/advertisement.h"
@@ -11,7 +12,7 @@ void PlatformServices::SetNoAds(bool noAds) {
 }
 
 void PlatformServices::Install() {
-    ServicesPort::Install(std::make_unique<PlatformServices>());
+    Port<ServicesPort>::Install(std::make_unique<PlatformServices>());
 }
 
 void PlatformServices::InitAdSDK(const std::string& config) {

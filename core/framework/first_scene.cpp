@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/framework/client_static_config.h"
+#include "core/framework/port.h"
 #include "core/framework/scene_mgr.h"
 #include "core/framework/services_port.h"
 #include "core/framework/startup_settings.h"
@@ -25,7 +26,7 @@ engine::Routine FirstScene::WaitWebRequest() {
         Fail(fmt::format("cannot fetch the configuration from {}: {}", url, request.Error()));
         co_return;
     }
-    ServicesPort::Get().InitAdSDK(request.Text());
+    Port<ServicesPort>::Get().InitAdSDK(request.Text());
     std::optional<ClientStaticConfig> config = ClientStaticConfig::FromJson(request.Text());
     if (!config) {
         Fail(fmt::format("the configuration from {} cannot be read", url));

@@ -1,6 +1,7 @@
 #include "core/framework/game_events.h"
 
 #include "core/framework/client_static_config.h"
+#include "core/framework/port.h"
 #include "core/framework/prefs_store.h"
 #include "core/framework/services_port.h"
 #include "engine/io/player_prefs.h"
@@ -8,6 +9,6 @@
 void GameEvents::RaiseRewardAdWatched() {
     int watched = engine::PlayerPrefs::GetInt(PrefsStore::WATCH_REWARD_PROGRESS, 0) + 1;
     engine::PlayerPrefs::SetInt(PrefsStore::WATCH_REWARD_PROGRESS, watched);
-    ServicesPort::Get().SetNoAds(watched >= ClientStaticConfig::Instance().PauseADNumber);
+    Port<ServicesPort>::Get().SetNoAds(watched >= ClientStaticConfig::Instance().PauseADNumber);
     OnRewardAdWatched.Raise();
 }

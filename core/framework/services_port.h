@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 /// What the game core asks of the ads and platform services, which sit above it. The services layer installs
@@ -13,8 +12,4 @@ public:
     virtual void SetNoAds(bool noAds) { (void)noAds; }
     /// Hands the remote configuration text to the ad facade, which sets up the networks it names.
     virtual void InitAdSDK(const std::string& config) { (void)config; }
-
-    static ServicesPort& Get();
-    /// Replaces the implementation; null puts back the one that does nothing.
-    static void Install(std::unique_ptr<ServicesPort> services);
 };

@@ -1,4 +1,5 @@
 #include "core/framework/game_events.h"
+#include "core/framework/port.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ class GameEventsTest : public test::EngineTest {
 protected:
     GameEventsTest() { PlatformServices::Install(); }
     ~GameEventsTest() override {
-        ServicesPort::Install(nullptr);
+        Port<ServicesPort>::Install(nullptr);
         ClientStaticConfig::SetInstance({});
         Advertisement::NOAD = false;
     }

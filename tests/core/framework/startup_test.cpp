@@ -2,6 +2,7 @@
 
 #include "core/framework/client_static_config.h"
 #include "core/framework/first_scene.h"
+#include "core/framework/port.h"
 #include "core/framework/prefs_store.h"
 #include "core/framework/privacy_scene.h"
 #include "core/framework/startup_settings.h"
@@ -56,7 +57,7 @@ protected:
         SceneCatalog::RegisterAll(engine);
     }
     ~StartupTest() override {
-        ServicesPort::Install(nullptr);
+        Port<ServicesPort>::Install(nullptr);
         ClientStaticConfig::SetInstance({});
     }
 
