@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     ApplyStartupSettings(options);
     PlatformServices::Install();
     engine::Engine engine(options.seed.value_or(std::random_device{}()));
-    engine.SetPrefs(std::make_unique<engine::PreferenceStore>(
+    engine.AddSystem(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
     SceneCatalog::RegisterAll(engine);
     if (!options.startScene.empty() && !engine.Scenes().HasScene(options.startScene)) {

@@ -13,10 +13,7 @@ Engine* g_current = nullptr;  // the engine constructed last and not yet destroy
 
 }  // namespace
 
-Engine::Engine(uint32_t seed)
-    : m_random(std::make_unique<RandomService>(seed)),
-      m_prefs(std::make_unique<PreferenceStore>()),
-      m_previous(g_current) {
+Engine::Engine(uint32_t seed) : m_random(std::make_unique<RandomService>(seed)), m_previous(g_current) {
     g_current = this;
 }
 

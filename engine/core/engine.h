@@ -11,7 +11,6 @@
 #include "engine/core/system.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
-#include "engine/io/player_prefs.h"
 
 namespace engine {
 
@@ -41,9 +40,6 @@ public:
     RandomService& GetRandom() { return *m_random; }
     /// Replaces the random service (tests script draws with their own).
     void SetRandom(std::unique_ptr<RandomService> random) { m_random = std::move(random); }
-    /// The preference store; in memory until the app opens its file.
-    PreferenceStore& Prefs() { return *m_prefs; }
-    void SetPrefs(std::unique_ptr<PreferenceStore> prefs) { m_prefs = std::move(prefs); }
     /// Adds a frame system; systems run in the order added and go in the reverse order.
     System& AddSystem(std::unique_ptr<System> system);
     /// The engine's system of type T, or null.
@@ -76,7 +72,6 @@ private:
     // Declaration order is teardown order reversed: scenes go first, while routines and lifecycle still exist.
     TimeState m_time;
     std::unique_ptr<RandomService> m_random;
-    std::unique_ptr<PreferenceStore> m_prefs;
     std::vector<std::unique_ptr<System>> m_systems;
     Lifecycle m_lifecycle;
     RoutineScheduler m_routines;

@@ -186,7 +186,7 @@ std::string PreferenceStore::DefaultPath(const std::string& game) {
 }
 
 PreferenceStore& PlayerPrefs::Store() {
-    return Engine::Current().Prefs();
+    return Engine::Current().GetOrAddSystem<PreferenceStore>();
 }
 
 }  // namespace engine

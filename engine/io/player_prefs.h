@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/system.h"
+
 struct sqlite3;
 
 namespace engine {
 
 /// A persistent key-value store of ints, floats and texts in one SQLite file
-/// (table `prefs(key TEXT PRIMARY KEY, kind, value)`, write-ahead log, every write durable when it returns).
-class PreferenceStore final {
+/// (table `prefs(key TEXT PRIMARY KEY, kind, value)`, write-ahead log, every write durable when it returns). The engine
+/// holds it as a system: the app adds its file's before anything reads a preference; otherwise the first read adds one
+/// in memory.
+class PreferenceStore final : public System {
 public:
     /// Opens or creates the store at `path`; ":memory:" keeps it in memory. A failure is logged and leaves the
     /// store in memory, so the game runs on without saving.
