@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
+#include "core/framework/first_scene.h"
 #include "core/framework/startup_settings.h"
 #include "engine/core/engine.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 #include "engine/runner/headless_runner.h"
+#include "engine/runner/run_seed.h"
 #include "engine/runner/screenshot.h"
 #include "engine/runner/window_runner.h"
 #include "scenes/autoplay/autoplay_player.h"
@@ -38,6 +39,14 @@ std::string ActiveSceneName(engine::Engine& engine) {
     return scene ? scene->Name() : "(none)";
 }
 
+/// Why start-up failed, when the run ended still in it after a failed attempt; none once it got past start-up
+/// or while its first attempt is still under way.
+std::optional<std::string> StartupFailure(engine::Engine& engine) {
+    const FirstScene* startup = engine.Scenes().FindObjectOfType<FirstScene>(true);
+    if (!startup || startup->LastFailure().empty()) return std::nullopt;
+    return startup->LastFailure();
+}
+
 void ApplyStartupSettings(const Options& options) {
     StartupSettings& settings = StartupSettings::Instance();
     settings.UseBundledDefaults();
@@ -48,10 +57,14 @@ void ApplyStartupSettings(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Marrowvale: survive 20 waves of the arena with auto-firing weapons."};
+    CLI::App cli{"Marrowvale: a wave-survival arena game."};
+    cli.footer(
+        "Exit status: 0 after a run, 1 when a screenshot could not be saved, 2 for a bad option or no display,\n"
+        "3 when a headless run ends stuck in start-up (the configuration could not be read; the reason is printed).");
     Options options;
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
-    cli.add_flag("--autoplay", options.autoplay, "Let a bot answer every page and play");
+    cli.add_flag("--autoplay", options.autoplay,
+                 "Let a bot press through the consent and start-up pages (it does not play a run yet)");
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", options.seed, "Seed of the random service, for a reproducible run");
     cli.add_option("--fixed-dt", options.fixedDelta, "Step every frame by SECONDS instead of real time")
@@ -66,7 +79,7 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(options.dataDir);
     ApplyStartupSettings(options);
     PlatformServices::Install();
-    engine::Engine engine(options.seed.value_or(std::random_device{}()));
+    engine::Engine engine(engine::RunSeed::Choose(options.seed));
     engine.SetPrefs(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
     SceneCatalog::RegisterAll(engine);
@@ -85,6 +98,10 @@ int main(int argc, char** argv) {
                                             : engine::HeadlessRunner::Run(engine, run);
         if (!frames) return 1;
         fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
+        if (std::optional<std::string> failure = StartupFailure(engine)) {
+            fmt::print(stderr, "marrowvale: stuck in start-up: {}\n", *failure);
+            return 3;
+        }
         return 0;
     }
     std::string error;
