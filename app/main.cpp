@@ -59,14 +59,17 @@ void ApplyStartupSettings(const Options& options) {
 int main(int argc, char** argv) {
     CLI::App cli{"Marrowvale: a wave-survival arena game."};
     cli.footer(
-        "Exit status: 0 after a run, 1 when a screenshot could not be saved, 2 for a bad option or no display,\n"
-        "3 when a headless run ends stuck in start-up (the configuration could not be read; the reason is printed).");
+        "In a window, F11 or Alt+Enter toggles full screen.\n"
+        "Exit status: 0 after a run; 1 when a screenshot could not be saved; 2 for an unknown start scene or no\n"
+        "display; 3 when a headless run ends stuck in start-up (the reason goes to standard error); above 100 for a\n"
+        "malformed command line.");
     Options options;
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay,
                  "Let a bot press through the consent and start-up pages (it does not play a run yet)");
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", options.seed, "Seed of the random service, for a reproducible run");
+    cli.add_option("--seed", options.seed,
+                   "Seed of the random service, for a reproducible run (without it, the seed drawn is logged)");
     cli.add_option("--fixed-dt", options.fixedDelta, "Step every frame by SECONDS instead of real time")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", options.dataDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
