@@ -21,6 +21,9 @@
 
 namespace {
 
+// Tells scripts and CI that the run never got past reading the configuration.
+constexpr int EXIT_STUCK_IN_STARTUP = 3;
+
 struct Options {
     bool headless = false;
     bool autoplay = false;
@@ -103,7 +106,7 @@ int main(int argc, char** argv) {
         fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
         if (std::optional<std::string> failure = StartupFailure(engine)) {
             fmt::print(stderr, "marrowvale: stuck in start-up: {}\n", *failure);
-            return 3;
+            return EXIT_STUCK_IN_STARTUP;
         }
         return 0;
     }
