@@ -20,10 +20,10 @@ public:
         Ref<Collider2D> other;
         bool trigger = false;
     };
-    /// Where a solid contact began; all zero for triggers and exits.
+    /// What the step saw of a contact; zero where it saw nothing (a collider turning off).
     struct Contact {
-        Vector2 point;             // world point, pixels
-        Vector2 normal;            // from a to b
+        Vector2 point;             // solid enter only: world point, pixels
+        Vector2 normal;            // solid enter only: from a to b
         Vector2 relativeVelocity;  // of b relative to a, pixels per second
     };
 
