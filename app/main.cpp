@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
+#include "core/framework/first_scene.h"
 #include "core/framework/startup_settings.h"
 #include "engine/core/engine.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 #include "engine/runner/headless_runner.h"
+#include "engine/runner/run_seed.h"
 #include "engine/runner/screenshot.h"
 #include "engine/runner/window_runner.h"
 #include "scenes/autoplay/autoplay_player.h"
@@ -19,6 +20,9 @@
 #include "services/platform_services.h"
 
 namespace {
+
+// Tells scripts and CI that the run never got past reading the configuration.
+constexpr int EXIT_STUCK_IN_STARTUP = 3;
 
 struct Options {
     bool headless = false;
@@ -38,6 +42,14 @@ std::string ActiveSceneName(engine::Engine& engine) {
     return scene ? scene->Name() : "(none)";
 }
 
+/// Why start-up failed, when the run ended still in it after a failed attempt; none once it got past start-up
+/// or while its first attempt is still under way.
+std::optional<std::string> StartupFailure(engine::Engine& engine) {
+    const FirstScene* startup = engine.Scenes().FindObjectOfType<FirstScene>(true);
+    if (!startup || startup->LastFailure().empty()) return std::nullopt;
+    return startup->LastFailure();
+}
+
 void ApplyStartupSettings(const Options& options) {
     StartupSettings& settings = StartupSettings::Instance();
     settings.UseBundledDefaults();
@@ -48,12 +60,19 @@ void ApplyStartupSettings(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Marrowvale: survive 20 waves of the arena with auto-firing weapons."};
+    CLI::App cli{"Marrowvale: a wave-survival arena game."};
+    cli.footer(
+        "In a window, F11 or Alt+Enter toggles full screen.\n"
+        "Exit status: 0 after a run; 1 when a screenshot could not be saved; 2 for an unknown start scene or no\n"
+        "display; 3 when a headless run ends stuck in start-up (the reason goes to standard error); above 100 for a\n"
+        "malformed command line.");
     Options options;
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
-    cli.add_flag("--autoplay", options.autoplay, "Let a bot answer every page and play");
+    cli.add_flag("--autoplay", options.autoplay,
+                 "Let a bot press through the consent and start-up pages (it does not play a run yet)");
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", options.seed, "Seed of the random service, for a reproducible run");
+    cli.add_option("--seed", options.seed,
+                   "Seed of the random service, for a reproducible run (without it, the seed drawn is logged)");
     cli.add_option("--fixed-dt", options.fixedDelta, "Step every frame by SECONDS instead of real time")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", options.dataDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
@@ -66,7 +85,7 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(options.dataDir);
     ApplyStartupSettings(options);
     PlatformServices::Install();
-    engine::Engine engine(options.seed.value_or(std::random_device{}()));
+    engine::Engine engine(engine::RunSeed::Choose(options.seed));
     engine.AddSystem(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
     SceneCatalog::RegisterAll(engine);
@@ -85,6 +104,10 @@ int main(int argc, char** argv) {
                                             : engine::HeadlessRunner::Run(engine, run);
         if (!frames) return 1;
         fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
+        if (std::optional<std::string> failure = StartupFailure(engine)) {
+            fmt::print(stderr, "marrowvale: stuck in start-up: {}\n", *failure);
+            return EXIT_STUCK_IN_STARTUP;
+        }
         return 0;
     }
     std::string error;

@@ -33,6 +33,7 @@ engine::Routine FirstScene::WaitWebRequest() {
         co_return;
     }
     ClientStaticConfig::SetInstance(std::move(*config));
+    m_lastFailure.clear();
     const std::string& next = StartupSettings::Instance().SceneAfterStartup;
     if (SceneMgr* loader = SceneMgr::ins()) {
         loader->LoadLevel(next);
@@ -48,6 +49,7 @@ void FirstScene::Retry() {
 
 void FirstScene::Fail(std::string error) {
     engine::Log::Error("start-up: {}", error);
+    m_lastFailure = error;
     m_error = std::move(error);
     ShowError(true);
 }

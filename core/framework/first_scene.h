@@ -29,6 +29,9 @@ public:
     bool IsWaitingForRetry() const { return !m_error.empty(); }
     /// Why the last attempt failed, shown to the player; empty while none has failed.
     const std::string& Error() const { return m_error; }
+    /// Why the latest failed attempt failed, kept while a retry is under way; empty before any failure and once
+    /// the configuration was read. What a run that ends here reports.
+    const std::string& LastFailure() const { return m_lastFailure; }
 
     /// Shown while the configuration loads, hidden once an attempt failed.
     engine::Ref<engine::SceneObject> LoadingPanel;
@@ -41,4 +44,5 @@ private:
     void ShowError(bool failed);
 
     std::string m_error;
+    std::string m_lastFailure;
 };

@@ -4,33 +4,37 @@
 
 #include <optional>
 
+#include "engine/render/letterbox.h"
+
 namespace engine {
 namespace {
 
-std::optional<KeyCode> Translate(SDL_Keycode key) {
+// By the key's place on the keyboard, not its letter, so WASD sits under the left hand on any layout.
+std::optional<KeyCode> Translate(SDL_Scancode key) {
     switch (key) {
-        case SDLK_w:
+        case SDL_SCANCODE_W:
             return KeyCode::W;
-        case SDLK_a:
+        case SDL_SCANCODE_A:
             return KeyCode::A;
-        case SDLK_s:
+        case SDL_SCANCODE_S:
             return KeyCode::S;
-        case SDLK_d:
+        case SDL_SCANCODE_D:
             return KeyCode::D;
-        case SDLK_UP:
+        case SDL_SCANCODE_UP:
             return KeyCode::UP;
-        case SDLK_DOWN:
+        case SDL_SCANCODE_DOWN:
             return KeyCode::DOWN;
-        case SDLK_LEFT:
+        case SDL_SCANCODE_LEFT:
             return KeyCode::LEFT;
-        case SDLK_RIGHT:
+        case SDL_SCANCODE_RIGHT:
             return KeyCode::RIGHT;
-        case SDLK_SPACE:
+        case SDL_SCANCODE_SPACE:
             return KeyCode::SPACE;
-        case SDLK_RETURN:
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
             return KeyCode::RETURN;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
             return KeyCode::ESCAPE;
         default:
             return std::nullopt;
@@ -112,18 +116,21 @@ void Input::AddMouseScroll(Vector2 delta) {
     Current().scroll += delta;
 }
 
-void Input::Feed(const SDL_Event& event) {
+void Input::Feed(const SDL_Event& event, const Letterbox& letterbox) {
+    auto pointAt = [&](Sint32 x, Sint32 y) {
+        SetMousePosition(letterbox.ToPicture({static_cast<float>(x), static_cast<float>(y)}));
+    };
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (auto key = Translate(event.key.keysym.sym)) SetKey(*key, event.type == SDL_KEYDOWN);
+            if (auto key = Translate(event.key.keysym.scancode)) SetKey(*key, event.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:
-            SetMousePosition({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            pointAt(event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            SetMousePosition({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            pointAt(event.button.x, event.button.y);
             // SDL numbers buttons from 1 (left); the game from 0.
             SetMouseButton(event.button.button - 1, event.type == SDL_MOUSEBUTTONDOWN);
             break;

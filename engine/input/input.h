@@ -8,7 +8,9 @@ union SDL_Event;
 
 namespace engine {
 
-/// The keys the game reads.
+class Letterbox;
+
+/// The keys the game reads, by their place on a US keyboard (W is the key right of Tab on any layout).
 enum class KeyCode { W, A, S, D, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, ESCAPE, COUNT };
 
 /// Keyboard and pointer state of the current frame. The mouse stands in for a touch: button 0 is the finger.
@@ -22,7 +24,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
-    /// Pointer position in window pixels, origin top left.
+    /// Pointer position in pixels of the game's picture (1136 × 640 in a window of any size), origin top left;
+    /// outside the picture while the pointer is on a letterbox bar.
     static Vector2 MousePosition();
     /// Wheel movement this frame in wheel steps: y positive away from the user, x positive to the right.
     static Vector2 MouseScrollDelta();
@@ -36,8 +39,9 @@ public:
     static void SetMousePosition(Vector2 position);
     /// Adds to this frame's wheel movement.
     static void AddMouseScroll(Vector2 delta);
-    /// Translates a window event into the calls above; other events are ignored.
-    static void Feed(const SDL_Event& event);
+    /// Translates a window event into the calls above, pointer positions through the `letterbox` the picture is
+    /// shown in; other events are ignored.
+    static void Feed(const SDL_Event& event, const Letterbox& letterbox);
     /// Releases everything (tests, focus loss).
     static void Reset();
 

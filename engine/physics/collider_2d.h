@@ -49,6 +49,7 @@ protected:
     void ShapeChanged();
 
 private:
+    friend class ContactReports;
     friend class PhysicsWorld;
 
     Vector2 m_offset;

@@ -6,13 +6,11 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box2d_units.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/collision_2d.h"
 #include "engine/physics/convex_hull.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -195,8 +193,8 @@ void PhysicsWorld::FixedStep() {
     // them, so the reports match where everything now is, as their handlers see it.
     m_world->Step(0.0f, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     m_stepping = false;
-    DeliverReports();
-    EndUnconfirmedPairs();
+    m_contacts.Deliver();
+    m_contacts.EndUnconfirmedPairs(m_stepsTaken);
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -300,7 +298,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     record.collider = collider;
     record.placement = placement;
     record.bodySlot = rigidbody ? rigidbody->m_slot : -1;
-    record.serial = m_nextSerial++;
+    m_contacts.Track(slot, collider);
     record.rawLayer = collider.GetSceneObject().Layer();
     record.layer = EffectiveLayer(record.rawLayer, collider);
     if (placement == Placement::STATIC) CreateOwnBody(record, collider);
@@ -347,18 +345,14 @@ void PhysicsWorld::GiveOwnBody(ColliderRecord& record, const Collider2D& collide
     record.placement = Placement::CARRIED;
     CreateOwnBody(record, collider);
     CreateFixture(record, collider, *record.ownBody, collider.m_slot);
-    record.unconfirmed.clear();
-    for (const Partner& partner : record.partners)
-        record.unconfirmed.push_back(partner.other);
-    record.confirmAfterStep = m_stepsTaken + 1;
+    m_contacts.KeepUntilConfirmed(collider.m_slot, m_stepsTaken);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     if (collider.m_slot < 0) return;
-    const Ref<Collider2D> self = collider;
     const int slot = collider.m_slot;
     ColliderRecord& record = m_colliders[static_cast<size_t>(slot)];
-    std::vector<Partner> partners = std::move(record.partners);
+    const std::vector<ContactReports::Partner> partners = m_contacts.Release(slot);
     if (record.ownBody) {
         m_world->DestroyBody(record.ownBody);
     } else {
@@ -369,19 +363,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     m_freeColliders.push_back(slot);
     collider.m_slot = -1;
 
-    // Every pair ends before any handler runs, so a handler sees the world as it now is.
-    for (const Partner& partner : partners) {
-        Collider2D* other = partner.other.Get();
-        if (!other || other->m_slot < 0) continue;
-        std::erase_if(m_colliders[static_cast<size_t>(other->m_slot)].partners,
-                      [&](const Partner& p) { return p.other == self; });
-    }
-    const Report noContact;
-    for (const Partner& partner : partners) {
-        Collider2D* own = self.Get();
-        if (!own) break;
-        if (Collider2D* other = partner.other.Get()) Notify(false, partner.trigger, *own, *other, noContact);
-    }
+    m_contacts.ReportExits(collider, partners);
 }
 
 void PhysicsWorld::RefitCollider(Collider2D& collider) {
@@ -555,140 +537,17 @@ void PhysicsWorld::FollowTransform(ColliderRecord& record, const Collider2D& col
 void PhysicsWorld::Queue(bool enter, b2Contact& contact) {
     b2Fixture& fixtureA = *contact.GetFixtureA();
     b2Fixture& fixtureB = *contact.GetFixtureB();
-    const ColliderRecord& a = m_colliders[SlotOf(fixtureA)];
-    const ColliderRecord& b = m_colliders[SlotOf(fixtureB)];
-    Report report;
-    report.enter = enter;
-    report.trigger = fixtureA.IsSensor() || fixtureB.IsSensor();
-    report.a = a.collider;
-    report.b = b.collider;
-    report.serialA = a.serial;
-    report.serialB = b.serial;
-    report.relativeVelocity =
+    const bool trigger = fixtureA.IsSensor() || fixtureB.IsSensor();
+    ContactReports::Contact where;
+    where.relativeVelocity =
         ToPixels(fixtureB.GetBody()->GetLinearVelocity() - fixtureA.GetBody()->GetLinearVelocity());
-    if (enter && !report.trigger && contact.GetManifold()->pointCount > 0) {
+    if (enter && !trigger && contact.GetManifold()->pointCount > 0) {
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
-        report.point = ToPixels(manifold.points[0]);
-        report.normal = {manifold.normal.x, manifold.normal.y};
+        where.point = ToPixels(manifold.points[0]);
+        where.normal = {manifold.normal.x, manifold.normal.y};
     }
-    m_reports.push_back(std::move(report));
-}
-
-void PhysicsWorld::DeliverReports() {
-    std::vector<Report> reports;
-    reports.swap(m_reports);
-    for (const Report& report : reports)
-        Deliver(report);
-    // Keep the buffer for the next step.
-    reports.clear();
-    if (m_reports.empty()) m_reports.swap(reports);
-}
-
-void PhysicsWorld::Deliver(const Report& report) {
-    Collider2D* a = report.a.Get();
-    Collider2D* b = report.b.Get();
-    if (!a || !b) return;
-    bool trigger = report.trigger;
-    if (report.enter) {
-        // A collider taken out (or out and back in) since the step has already reported its end of the pair.
-        auto current = [&](const Collider2D& c, uint64_t serial) {
-            return c.m_slot >= 0 && m_colliders[static_cast<size_t>(c.m_slot)].serial == serial;
-        };
-        if (!current(*a, report.serialA) || !current(*b, report.serialB)) return;
-        if (!AddPartners(*a, *b, trigger)) {
-            Confirm(*a, *b);
-            return;
-        }
-    } else if (!RemovePartners(*a, *b, trigger)) {
-        return;
-    }
-    Notify(report.enter, trigger, *a, *b, report);
-}
-
-void PhysicsWorld::Confirm(Collider2D& a, Collider2D& b) {
-    const Ref<Collider2D> refA = a;
-    const Ref<Collider2D> refB = b;
-    std::erase(m_colliders[static_cast<size_t>(a.m_slot)].unconfirmed, refB);
-    std::erase(m_colliders[static_cast<size_t>(b.m_slot)].unconfirmed, refA);
-}
-
-void PhysicsWorld::EndUnconfirmedPairs() {
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> ended;
-    for (ColliderRecord& record : m_colliders) {
-        if (!record.inUse || record.unconfirmed.empty() || record.confirmAfterStep > m_stepsTaken) continue;
-        for (const Ref<Collider2D>& other : record.unconfirmed)
-            ended.emplace_back(record.collider, other);
-        record.unconfirmed.clear();
-    }
-    const Report noContact;
-    for (const auto& [refA, refB] : ended) {
-        Collider2D* a = refA.Get();
-        Collider2D* b = refB.Get();
-        bool trigger = false;
-        if (a && b && RemovePartners(*a, *b, trigger)) Notify(false, trigger, *a, *b, noContact);
-    }
-}
-
-bool PhysicsWorld::AddPartners(Collider2D& a, Collider2D& b, bool trigger) {
-    std::vector<Partner>& ofA = m_colliders[static_cast<size_t>(a.m_slot)].partners;
-    const Ref<Collider2D> refB = b;
-    if (std::any_of(ofA.begin(), ofA.end(), [&](const Partner& p) { return p.other == refB; })) return false;
-    ofA.push_back({refB, trigger});
-    m_colliders[static_cast<size_t>(b.m_slot)].partners.push_back({Ref<Collider2D>(a), trigger});
-    return true;
-}
-
-bool PhysicsWorld::RemovePartners(Collider2D& a, Collider2D& b, bool& trigger) {
-    if (a.m_slot < 0 || b.m_slot < 0) return false;
-    std::vector<Partner>& ofA = m_colliders[static_cast<size_t>(a.m_slot)].partners;
-    const Ref<Collider2D> refA = a;
-    const Ref<Collider2D> refB = b;
-    auto it = std::find_if(ofA.begin(), ofA.end(), [&](const Partner& p) { return p.other == refB; });
-    if (it == ofA.end()) return false;
-    trigger = it->trigger;
-    ofA.erase(it);
-    std::erase_if(m_colliders[static_cast<size_t>(b.m_slot)].partners,
-                  [&](const Partner& p) { return p.other == refA; });
-    return true;
-}
-
-void PhysicsWorld::Notify(bool enter, bool trigger, Collider2D& a, Collider2D& b, const Report& contact) {
-    const Ref<Collider2D> refA = a;
-    const Ref<Collider2D> refB = b;
-    const char* hook = trigger ? (enter ? "OnTriggerEnter2D" : "OnTriggerExit2D")
-                               : (enter ? "OnCollisionEnter2D" : "OnCollisionExit2D");
-    auto deliverTo = [&](Collider2D& own, Collider2D& other, Vector2 normal, Vector2 relativeVelocity) {
-        std::vector<Component*> components;
-        own.GetSceneObject().GetComponents(components);
-        const std::vector<Ref<Component>> receivers(components.begin(), components.end());
-        for (const Ref<Component>& receiver : receivers) {
-            // A handler may destroy either collider; the pair is then over for everyone after it.
-            if (!refA || !refB) return false;
-            Component* component = receiver.Get();
-            if (!component) continue;
-            Guarded(component->Name(), hook, [&] {
-                if (trigger) {
-                    if (enter) {
-                        component->OnTriggerEnter2D(other);
-                    } else {
-                        component->OnTriggerExit2D(other);
-                    }
-                    return;
-                }
-                Collision2D collision(other, own, contact.point, normal, relativeVelocity);
-                if (enter) {
-                    component->OnCollisionEnter2D(collision);
-                } else {
-                    component->OnCollisionExit2D(collision);
-                }
-            });
-        }
-        return true;
-    };
-    if (deliverTo(a, b, -contact.normal, contact.relativeVelocity)) {
-        deliverTo(b, a, contact.normal, -contact.relativeVelocity);
-    }
+    m_contacts.Queue(enter, trigger, static_cast<int>(SlotOf(fixtureA)), static_cast<int>(SlotOf(fixtureB)), where);
 }
 
 }  // namespace engine

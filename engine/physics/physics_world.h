@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
 #include "engine/core/vector2.h"
+#include "engine/physics/contact_reports.h"
 #include "engine/physics/layer_table.h"
 
 class b2Body;
@@ -22,9 +23,9 @@ class Rigidbody2D;
 class Transform;
 
 /// The Box2D world of one engine, in pixels (`Physics2D::PIXELS_PER_METRE`), without gravity. In each fixed step it
-/// writes moved transforms to the bodies, steps, writes the bodies back to their transforms and then delivers the
-/// trigger and collision reports that the step queued. Internal to engine/physics: its components register here;
-/// game code goes through `Physics2D` and the components.
+/// writes moved transforms to the bodies, steps, writes the bodies back to their transforms and then has its
+/// `ContactReports` deliver the trigger and collision reports that the step queued. Internal to engine/physics: its
+/// components register here; game code goes through `Physics2D` and the components.
 class PhysicsWorld final : public System {
 public:
     explicit PhysicsWorld(Engine& engine);
@@ -108,11 +109,6 @@ private:
         std::vector<int> colliders;  // collider slots riding on it
     };
 
-    struct Partner {
-        Ref<Collider2D> other;
-        bool trigger = false;
-    };
-
     struct ColliderRecord {
         Ref<Collider2D> collider;
         b2Fixture* fixture = nullptr;  // owned by its body
@@ -123,26 +119,7 @@ private:
         FitKey fit;
         int rawLayer = 0;  // its object's layer when last looked at
         int layer = 0;     // the layer it filters by (rawLayer, or 0 when that is out of range)
-        uint64_t serial = 0;
         bool inUse = false;
-        /// Colliders it has reported entering with and not yet leaving.
-        std::vector<Partner> partners;
-        /// Partners kept when it moved onto its own body, not yet touched again by the step after.
-        std::vector<Ref<Collider2D>> unconfirmed;
-        uint64_t confirmAfterStep = 0;
-    };
-
-    /// A contact change queued during the step, delivered after it.
-    struct Report {
-        bool enter = false;
-        bool trigger = false;
-        Ref<Collider2D> a;
-        Ref<Collider2D> b;
-        uint64_t serialA = 0;
-        uint64_t serialB = 0;
-        Vector2 point;             // collision enter: world point, pixels
-        Vector2 normal;            // collision enter: from a to b
-        Vector2 relativeVelocity;  // of b relative to a, pixels per second
     };
 
     static Pose PoseOf(const Transform& transform);
@@ -164,17 +141,8 @@ private:
     /// Carries the triggers on children of bodies that the step moved to where their transforms now are.
     void FollowMovedBodies();
     void FollowTransform(ColliderRecord& record, const Collider2D& collider);
+    /// Hands a contact change of the step to the reports.
     void Queue(bool enter, b2Contact& contact);
-    void DeliverReports();
-    void Deliver(const Report& report);
-    bool AddPartners(Collider2D& a, Collider2D& b, bool trigger);
-    /// A pair entered again after one of its colliders moved onto its own body: it goes on.
-    void Confirm(Collider2D& a, Collider2D& b);
-    /// Ends the pairs kept through a move that the step after it did not touch again.
-    void EndUnconfirmedPairs();
-    /// Ends the pair; false when it was not reported as entered. `trigger` gets the kind it entered as.
-    bool RemovePartners(Collider2D& a, Collider2D& b, bool& trigger);
-    void Notify(bool enter, bool trigger, Collider2D& a, Collider2D& b, const Report& contact);
 
     template <class Record>
     static int Allocate(std::vector<Record>& records, std::vector<int>& free);
@@ -188,8 +156,7 @@ private:
     std::vector<ColliderRecord> m_colliders;
     std::vector<int> m_freeColliders;
     std::vector<Ref<Collider2D>> m_pending;
-    std::vector<Report> m_reports;
-    uint64_t m_nextSerial = 1;
+    ContactReports m_contacts;
     uint64_t m_stepsTaken = 0;
     bool m_stepping = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ struct VideoSubsystem {
     }
 };
 
+// The window may shrink to a quarter of the picture's size each way, no further.
+constexpr int MIN_WINDOW_DIVISOR = 4;
+
 SDL_Color ToSdl(Color color) {
     Color32 bytes = Colors::ToBytes(color);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
@@ -58,6 +62,9 @@ struct SdlRenderBackend::Impl {
     std::unique_ptr<SDL_Window, WindowCloser> window;
     std::unique_ptr<SDL_Surface, SurfaceCloser> surface;
     std::unique_ptr<SDL_Renderer, RendererCloser> renderer;
+    // A window's frames are drawn here at the picture's size, then scaled into the window as it is now.
+    TexturePtr picture;
+    PixelSize pictureSize;
     std::unordered_map<uint64_t, Uploaded> textures;
 
     // Quads of one texture are sent to SDL together.
@@ -68,6 +75,8 @@ struct SdlRenderBackend::Impl {
     SDL_Texture* Upload(const Texture& texture, bool silhouette);
     void Flush();
     void DropRetiredTextures();
+    bool StartPicture(int width, int height, std::string& error);
+    void PresentLetterboxed();
 };
 
 SDL_Texture* SdlRenderBackend::Impl::Upload(const Texture& texture, bool silhouette) {
@@ -109,6 +118,31 @@ void SdlRenderBackend::Impl::DropRetiredTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
+bool SdlRenderBackend::Impl::StartPicture(int width, int height, std::string& error) {
+    picture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!picture || SDL_SetRenderTarget(renderer.get(), picture.get()) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+    pictureSize = {width, height};
+    return true;
+}
+
+void SdlRenderBackend::Impl::PresentLetterboxed() {
+    SDL_Renderer* target = renderer.get();
+    SDL_SetRenderTarget(target, nullptr);
+    PixelSize output;
+    SDL_GetRendererOutputSize(target, &output.width, &output.height);
+    const PixelRect viewport = Letterbox(pictureSize, output).Viewport();
+    SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+    SDL_RenderClear(target);
+    const SDL_Rect place{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderCopy(target, picture.get(), nullptr, &place);
+    SDL_RenderPresent(target);
+    SDL_SetRenderTarget(target, picture.get());
+}
+
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
 SdlRenderBackend::~SdlRenderBackend() = default;
@@ -147,7 +181,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::OpenWindow(const std::string
         return nullptr;
     }
     impl->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_SHOWN));
+                                        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!impl->window) {
         error = SDL_GetError();
         return nullptr;
@@ -159,10 +193,28 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::OpenWindow(const std::string
         error = SDL_GetError();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(impl->window.get(), width / MIN_WINDOW_DIVISOR, height / MIN_WINDOW_DIVISOR);
+    if (!impl->StartPicture(width, height, error)) return nullptr;
     return std::make_unique<SdlRenderBackend>(std::move(impl));
 }
 
+PixelSize SdlRenderBackend::WindowSize() const {
+    PixelSize size;
+    if (m_impl->window) SDL_GetWindowSize(m_impl->window.get(), &size.width, &size.height);
+    return size;
+}
+
+void SdlRenderBackend::ToggleFullscreen() {
+    SDL_Window* window = m_impl->window.get();
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("render: cannot {} full screen: {}", full ? "leave" : "enter", SDL_GetError());
+    }
+}
+
 PixelSize SdlRenderBackend::OutputSize() const {
+    if (m_impl->picture) return m_impl->pictureSize;
     PixelSize size;
     if (SDL_GetRendererOutputSize(m_impl->renderer.get(), &size.width, &size.height) != 0) return {};
     return size;
@@ -214,7 +266,7 @@ void SdlRenderBackend::EndFrame() {
     m_impl->Flush();
     m_impl->batchTexture = nullptr;
     SDL_RenderFlush(m_impl->renderer.get());
-    if (m_impl->window) SDL_RenderPresent(m_impl->renderer.get());
+    if (m_impl->window) m_impl->PresentLetterboxed();
 }
 
 }  // namespace engine

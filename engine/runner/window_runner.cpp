@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/runner/frame_clock.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr float FRAME_PERIOD = 1.0f / 60.0f;
 
 /// Starts the input frame and feeds it the window's events; true when the window was closed.
-bool PollWindow() {
+bool PollWindow(SdlRenderBackend& window) {
     Input::NewFrame();
     bool closed = false;
     SDL_Event event;
@@ -25,7 +26,12 @@ bool PollWindow() {
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             closed = true;
         }
-        Input::Feed(event);
+        if (WindowRunner::IsFullscreenToggle(event)) {
+            // The window's business, not the game's: the Return of Alt+Enter presses nothing.
+            window.ToggleFullscreen();
+            continue;
+        }
+        Input::Feed(event, Letterbox({WindowRunner::WIDTH, WindowRunner::HEIGHT}, window.WindowSize()));
     }
     return closed;
 }
@@ -46,17 +52,26 @@ private:
 
 }  // namespace
 
+bool WindowRunner::IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Scancode key = event.key.keysym.scancode;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDL_SCANCODE_F11 || (alt && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER));
+}
+
 std::optional<int64_t> WindowRunner::Run(Engine& engine, const RunOptions& options, std::string& error,
                                          const std::string& screenshotFile) {
-    std::unique_ptr<SdlRenderBackend> window = SdlRenderBackend::OpenWindow("Marrowvale", WIDTH, HEIGHT, error);
-    if (!window) return std::nullopt;
+    std::unique_ptr<SdlRenderBackend> opened = SdlRenderBackend::OpenWindow("Marrowvale", WIDTH, HEIGHT, error);
+    if (!opened) return std::nullopt;
+    // Borrowed for this call: the render system keeps the window until `inUse` takes it back below.
+    SdlRenderBackend& window = *opened;
     RenderSystem& render = RenderSystem::Get(engine);
-    WindowInUse inUse(render, std::move(window));
+    WindowInUse inUse(render, std::move(opened));
 
     FrameClock clock(options.fixedDelta);
     int64_t frames = 0;
     while (!engine.QuitRequested() && (!options.frames || frames < *options.frames)) {
-        if (PollWindow()) break;
+        if (PollWindow(window)) break;
         if (!options.fixedDelta) clock.WaitForFrameEnd(FRAME_PERIOD);
         // Every frame is kept while a screenshot is wanted: which one is last is known only afterwards.
         if (!screenshotFile.empty()) render.CaptureNextFrame();

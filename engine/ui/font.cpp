@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <map>
@@ -21,6 +22,17 @@ using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 struct SurfaceCloser {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
+struct PatternCloser {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternCloser>;
+struct LangSetCloser {
+    void operator()(FcLangSet* languages) const { FcLangSetDestroy(languages); }
+};
+
+const FcChar8* FcText(const std::string& text) {
+    return reinterpret_cast<const FcChar8*>(text.c_str());
+}
 
 uint64_t GlyphKey(char32_t codePoint, int size, bool bold) {
     return (uint64_t{codePoint} << 32) | (static_cast<uint64_t>(size) << 1) | (bold ? 1u : 0u);
@@ -117,6 +129,33 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     }
     fonts.emplace(path, font);
     return font;
+}
+
+std::optional<std::string> Font::FindInstalled(const std::string& family, const std::string& language) {
+    if (!FcInit()) {
+        Log::Warning("ui: fontconfig cannot start, so no installed font is looked for");
+        return std::nullopt;
+    }
+    PatternPtr pattern(FcPatternCreate());
+    std::unique_ptr<FcLangSet, LangSetCloser> wanted(FcLangSetCreate());
+    if (!pattern || !wanted) return std::nullopt;
+    FcPatternAddString(pattern.get(), FC_FAMILY, FcText(family));
+    FcLangSetAdd(wanted.get(), FcText(language));
+    FcPatternAddLangSet(pattern.get(), FC_LANG, wanted.get());
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* file = nullptr;
+    FcLangSet* covered = nullptr;
+    // fontconfig always offers some font; one that lacks the language's letters would draw empty boxes.
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch ||
+        FcPatternGetLangSet(match.get(), FC_LANG, 0, &covered) != FcResultMatch ||
+        FcLangSetHasLang(covered, FcText(language)) != FcLangEqual) {
+        Log::Info("ui: no installed font covers \"{}\" (looked for \"{}\")", language, family);
+        return std::nullopt;
+    }
+    return std::string(reinterpret_cast<const char*>(file));
 }
 
 const std::string& Font::Path() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,9 @@ public:
 
     /// The font at `path`, opened once per process and kept; null when it cannot be opened (logged once per path).
     static std::shared_ptr<Font> Load(const std::string& path);
+    /// The file of the installed font that fontconfig picks for `family` (or, lacking it, the closest one it
+    /// has) when that font covers `language`, a tag such as "zh-cn"; none when no installed font covers it.
+    static std::optional<std::string> FindInstalled(const std::string& family, const std::string& language);
 
     const std::string& Path() const;
     /// Sizes below 1 count as 1.

@@ -8,8 +8,13 @@
 namespace engine::ui {
 namespace {
 
+// The game's texts are Chinese first: the CJK font wherever fontconfig knows it, else where Debian puts it.
+constexpr const char* CJK_FAMILY = "WenQuanYi Micro Hei";
+constexpr const char* CJK_LANGUAGE = "zh-cn";
+constexpr const char* CJK_FALLBACK_PATH = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
 std::string& DefaultPath() {
-    static std::string path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    static std::string path = Font::FindInstalled(CJK_FAMILY, CJK_LANGUAGE).value_or(CJK_FALLBACK_PATH);
     return path;
 }
 

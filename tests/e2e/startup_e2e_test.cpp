@@ -1,4 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,23 +20,34 @@ constexpr const char* CONFIG = "/Vantomel/ClientConfig/1.00/ClientDynamicConfig_
 /// Whole headless runs of the game binary from a fresh preference file.
 class StartupE2ETest : public ::testing::Test {
 protected:
-    StartupE2ETest()
-        : prefs(std::filesystem::temp_directory_path() /
-                (std::string("marrowvale-e2e-") + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db")) {
+    StartupE2ETest() : prefs(TempFile(".db")), errorsFile(TempFile(".err")) { Clean(); }
+    ~StartupE2ETest() override {
         Clean();
+        std::filesystem::remove(errorsFile);
     }
-    ~StartupE2ETest() override { Clean(); }
 
-    /// Runs the game with `arguments` and returns what it printed on standard output.
+    static std::filesystem::path TempFile(const std::string& suffix) {
+        return std::filesystem::temp_directory_path() /
+               (std::string("marrowvale-e2e-") + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix);
+    }
+
+    /// Runs the game with `arguments` and returns what it printed on standard output; `status` gets its exit
+    /// status and `errors` what it printed on standard error.
     std::string Run(const std::string& arguments) {
         std::string command = std::string(MARROWVALE_BINARY) + " --headless --autoplay --fixed-dt 0.016667 --prefs " +
-                              prefs.string() + " " + arguments + " 2>/dev/null";
+                              prefs.string() + " " + arguments + " 2>" + errorsFile.string();
         std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
         std::string output;
         std::array<char, 256> buffer{};
         while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
             output += buffer.data();
+        const int waited = pipe ? pclose(pipe.release()) : -1;
+        status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+        std::ifstream in(errorsFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        errors = text.str();
         return output;
     }
     static std::string Bundled() {
@@ -49,10 +62,14 @@ protected:
     }
 
     std::filesystem::path prefs;
+    std::filesystem::path errorsFile;
+    int status = -1;
+    std::string errors;
 };
 
 TEST_F(StartupE2ETest, AFreshStartReachesTheMenuWithTheBundledConfiguration) {
     EXPECT_EQ(Run("--frames 300"), "ran 300 frames, active scene Menu\n");
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(StartupE2ETest, AServedConfigurationLeadsToTheMenuAndABrokenOneDoesNot) {
@@ -63,9 +80,22 @@ TEST_F(StartupE2ETest, AServedConfigurationLeadsToTheMenuAndABrokenOneDoesNot) {
         });
     });
     EXPECT_EQ(Run("--frames 300 --config-url " + server.BaseUrl()), "ran 300 frames, active scene Menu\n");
+    EXPECT_EQ(status, 0);
     answer = "{ this is not json";
     Clean();
     EXPECT_EQ(Run("--frames 300 --config-url " + server.BaseUrl()), "ran 300 frames, active scene FirstScene\n");
+    EXPECT_EQ(status, 3);
+    EXPECT_THAT(errors, ::testing::HasSubstr("marrowvale: stuck in start-up: the configuration from " +
+                                             server.BaseUrl() + std::string(CONFIG).substr(1) + " cannot be read\n"));
+}
+
+TEST_F(StartupE2ETest, ARunStuckInStartUpExitsWithFailureAndSaysWhy) {
+    // Long enough for the bot to retry once: the reason of the latest failure is what counts.
+    EXPECT_EQ(Run("--frames 300 --config-url file:///nonexistent-marrowvale-host/"),
+              "ran 300 frames, active scene FirstScene\n");
+    EXPECT_EQ(status, 3);
+    EXPECT_THAT(errors, ::testing::HasSubstr("marrowvale: stuck in start-up: cannot fetch the configuration from "
+                                             "file:///nonexistent-marrowvale-host/"));
 }
 
 TEST_F(StartupE2ETest, AStartSceneReplacesTheMenu) {

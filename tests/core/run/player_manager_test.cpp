@@ -20,7 +20,8 @@ protected:
         auto data = std::make_unique<GameData>();
         data->AllCharacter = {test::MakeCharacter(1001, {})};
         for (int number : {3, 7})
-            data->AllWeapon.push_back(test::MakeWeapon(number, "W" + std::to_string(number), AttackType::SHOOT, {}));
+            data->AllWeapon.push_back(
+                test::MakeWeapon(number, std::string("W").append(std::to_string(number)), AttackType::SHOOT, {}));
         data->AIWeapon = {{1001, {"3,x,7", ""}}};
         GameData::SetInstance(std::move(data));
     }

@@ -3,10 +3,26 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/render/letterbox.h"
+
 namespace {
 
 using engine::Input;
 using engine::KeyCode;
+using engine::Letterbox;
+
+// The picture in a window of its own size: window pixels are picture pixels.
+const Letterbox SAME_SIZE({1136, 640}, {1136, 640});
+
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode letter) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = letter;
+    return event;
+}
 
 class InputTest : public ::testing::Test {
 protected:
@@ -28,10 +44,7 @@ TEST_F(InputTest, APressIsDownForOneFrameAndHeldUntilReleased) {
 }
 
 TEST_F(InputTest, WindowEventsMapToKeysTheBackKeyAndTheTouchPointer) {
-    SDL_Event escape{};
-    escape.type = SDL_KEYDOWN;
-    escape.key.keysym.sym = SDLK_ESCAPE;
-    Input::Feed(escape);
+    Input::Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), SAME_SIZE);
     EXPECT_TRUE(Input::GetBackKeyDown());
 
     SDL_Event press{};
@@ -39,7 +52,7 @@ TEST_F(InputTest, WindowEventsMapToKeysTheBackKeyAndTheTouchPointer) {
     press.button.button = SDL_BUTTON_LEFT;
     press.button.x = 30;
     press.button.y = 40;
-    Input::Feed(press);
+    Input::Feed(press, SAME_SIZE);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::MousePosition(), engine::Vector2(30, 40));
     EXPECT_FALSE(Input::GetMouseButton(7)) << "an unknown button reads as up";
@@ -47,8 +60,56 @@ TEST_F(InputTest, WindowEventsMapToKeysTheBackKeyAndTheTouchPointer) {
     SDL_Event focusLost{};
     focusLost.type = SDL_WINDOWEVENT;
     focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    Input::Feed(focusLost);
+    Input::Feed(focusLost, SAME_SIZE);
     EXPECT_FALSE(Input::GetMouseButton(0)) << "nothing stays held after the window loses focus";
+}
+
+struct LayoutCase {
+    const char* name;
+    SDL_Scancode place;
+    SDL_Keycode letter;
+    std::optional<KeyCode> read;
+};
+
+// The letter a key prints depends on the layout; the game reads where the key sits.
+const LayoutCase LAYOUTS[] = {
+    {"W on QWERTY", SDL_SCANCODE_W, SDLK_w, KeyCode::W},
+    {"the key printing Z on AZERTY is up", SDL_SCANCODE_W, SDLK_z, KeyCode::W},
+    {"the key printing Q on AZERTY is left", SDL_SCANCODE_A, SDLK_q, KeyCode::A},
+    {"the key printing W on AZERTY is no movement key", SDL_SCANCODE_Z, SDLK_w, std::nullopt},
+    {"the key printing , on Dvorak is up", SDL_SCANCODE_W, SDLK_COMMA, KeyCode::W},
+    {"the key printing O on Dvorak is down", SDL_SCANCODE_S, SDLK_o, KeyCode::S},
+    {"an arrow", SDL_SCANCODE_LEFT, SDLK_LEFT, KeyCode::LEFT},
+};
+
+TEST_F(InputTest, KeysAreReadByTheirPlaceWhateverTheLayoutPrints) {
+    for (const LayoutCase& c : LAYOUTS) {
+        Input::Reset();
+        Input::Feed(KeyEvent(SDL_KEYDOWN, c.place, c.letter), SAME_SIZE);
+        for (int k = 0; k < static_cast<int>(KeyCode::COUNT); ++k) {
+            const auto key = static_cast<KeyCode>(k);
+            EXPECT_EQ(Input::GetKey(key), c.read == key) << c.name << ", key " << k;
+        }
+    }
+}
+
+TEST_F(InputTest, PointerPositionsAreMappedIntoTheLetterboxedPicture) {
+    // Twice the picture's size with bars of 100 pixels above and below.
+    const Letterbox tall({1136, 640}, {2272, 1480});
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 1136;
+    motion.motion.y = 740;
+    Input::Feed(motion, tall);
+    EXPECT_EQ(Input::MousePosition(), engine::Vector2(568, 320));
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 2;
+    press.button.y = 100;
+    Input::Feed(press, tall);
+    EXPECT_EQ(Input::MousePosition(), engine::Vector2(1, 0));
 }
 
 }  // namespace
