@@ -17,9 +17,11 @@
 #include "engine/core/transform.h"
 #include "engine/io/resources.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "tests/support/engine_fixture.h"
+#include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
 #include "ui/tips/tip_manager.h"
 
@@ -71,13 +73,16 @@ TEST_F(HudPortsTest, TheRunSceneInstallsItsHudTipsAndAimStickAndTheyLeaveWithIt)
     EXPECT_TRUE(NoneInstalled());
 }
 
-TEST_F(HudPortsTest, TheHudShowsThePlayersHealthFromTheFirstWave) {
+TEST_F(HudPortsTest, TheHudShowsThePlayersHealthAndTheVignetteFromTheFirstWave) {
     LoadRun();
     const FirstPlayerController& player = Player();
     ASSERT_GT(player.MaxStats.health, 0);
     UIPlayerBank* bank = Find<UIPlayerBank>();
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->HealthValue->GetText(), fmt::format("{0}/{1}", player.CurrentStats.health, player.MaxStats.health));
+    EXPECT_FLOAT_EQ(bank->DamageVignette->Vignette->GetMaterialFloat(engine::ui::Image::MULTIPLIER),
+                    DamageVignette::MAX_MULTIPLIER)
+        << "full health keeps the most of the screen clear";
 }
 
 TEST_F(HudPortsTest, TheBankCounterShowsTheLocalBankAndHidesAtZero) {
