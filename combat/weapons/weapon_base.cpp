@@ -200,7 +200,7 @@ void WeaponBase::OnUpdate() {
 void WeaponBase::OnFixedUpdate() {
     const AppState& app = AppState::Instance();
     engine::Transform& transform = GetTransform();
-    if (!app.IsAimJoystickActive) {
+    if (!app.IsAimJoystickActive()) {
         transform.SetLocalRotation(m_shooting ? GetDirection() : GetDirectionAndCalculateTarget());
     } else if (ShouldRotateManual()) {
         const MainService* service = MainService::Instance();
@@ -231,7 +231,7 @@ bool WeaponBase::ShouldShoot() const {
         GameUtils::InRange(m_targetDistance, m_currentStats->minRange, GetMaxRange(), true)) {
         return true;
     }
-    return AppState::Instance().IsAimJoystickActive && !owner->m_CleaningUp;
+    return AppState::Instance().IsAimJoystickActive() && !owner->m_CleaningUp;
 }
 
 void WeaponBase::UpdateCurrentSpread() {
@@ -250,7 +250,7 @@ void WeaponBase::Shoot() {
         hitBox->SetKnockBack(-engine::Vector2::FromAngle(angle), static_cast<float>(stats.knockback));
     }
     if (WeaponShootingBehavior* behaviour = ShootingBehavior.Get()) {
-        bool aiming = AppState::Instance().IsAimJoystickActive;
+        bool aiming = AppState::Instance().IsAimJoystickActive();
         behaviour->Shoot(aiming ? static_cast<float>(stats.maxRange) : m_targetDistance);
     }
     // Every X-th shot waits longer; 0 or below (but −1) would divide by zero and reads as never.

@@ -1,6 +1,13 @@
 #include "core/framework/app_state.h"
 
+#include "core/framework/aim_joystick_port.h"
+#include "core/framework/port.h"
+
 AppState& AppState::Instance() {
     static AppState state;
     return state;
+}
+
+bool AppState::IsAimJoystickActive() const {
+    return UseAimJoystick && Port<AimJoystickPort>::Get().AimInput() != engine::Vector2::Zero();
 }

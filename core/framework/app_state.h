@@ -31,6 +31,6 @@ public:
     bool PvpEnabled = false;
     /// The screen is taller than wide; set by whoever owns the window when its size is known.
     bool IsPortrait = false;
-    /// The aim joystick is in use and pushed; set by the run while it reads that joystick.
-    bool IsAimJoystickActive = false;
+    /// The aim joystick is in use and pushed: the weapons then turn and fire where it points.
+    bool IsAimJoystickActive() const;
 };

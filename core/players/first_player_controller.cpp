@@ -1,7 +1,5 @@
 #include "core/players/first_player_controller.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,11 +20,14 @@
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/on_trigger_event.h"
+#include "core/framework/port.h"
+#include "core/players/player_hud_port.h"
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_run_data.h"
+#include "core/units/floating_text_port.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -39,12 +40,6 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "ui/hud/damage_vignette.h"
-#include "ui/hud/ui_player_bank.h"
-#include "ui/hud/ui_progress_bar.h"
-#include "ui/tips/tip_manager.h"
 
 namespace {
 
@@ -53,7 +48,6 @@ constexpr float ATTRACT_RADIUS = 150.0f;
 constexpr float MIN_ATTRACT_RADIUS = 30.0f;
 constexpr float SOUND_PITCH_RANDOMNESS = 0.1f;
 constexpr float STEP_SOUND_VOLUME = -0.6f;
-constexpr float LIFE_STEAL_COOLDOWN = 0.1f;
 // The ring's angle and radius grow with the count; one weapon hangs below the player.
 constexpr engine::Vector2 SINGLE_WEAPON_SLOT{0.0f, -30.0f};
 
@@ -88,11 +82,11 @@ engine::Vector2 FirstPlayerController::WeaponSlot(int index, int count) {
 
 void FirstPlayerController::Awake() {
     Unit::Awake();
-    RegenInterval = 5.0f;
+    Vitality.RegenInterval = PlayerVitality::DEFAULT_REGEN_INTERVAL;
     FaceRight = true;
     OnHealthUpdate.Add(*this, &FirstPlayerController::UpdateHealthBar);
     GameEvents::OnPlayerHeal.Add(*this, &FirstPlayerController::OnHealingEffect);
-    GameEvents::OnPlayerLifeSteal.Add(*this, &FirstPlayerController::OnLifeSteal);
+    GameEvents::OnPlayerLifeSteal.Add(*this, [this](int amount) { Vitality.OnLifeSteal(amount); });
     if (engine::Animator* animator = PlayerAnimator()) {
         animator->AddEventHandler("PlayStepSound", *this, &FirstPlayerController::PlayStepSound);
     }
@@ -128,16 +122,14 @@ void FirstPlayerController::Init() {
     PlayerController::Init();
     m_CleaningUp = false;
     CanMove = true;
-    Invulnerable = false;
-    RegenRunning = false;
-    LifeStealReady = true;
+    Vitality.Reset();
     SetHintRange(0.0f);
     if (HurtBox* hurtBox = GetHurtBox()) hurtBox->EnableCollider();
     PlayerRunData* data = RequireRunData("Init");
     if (!data) return;
     SetPickRange();
     HitProtection = data->GetInt("hit_protection");
-    UpdateRegeneration(*data);
+    Vitality.UpdateRegeneration(*data);
     // The explosion stats are worked out by `ApplyItemEffect`'s stat update below, before anything reads them.
     // Stopped first: a wave entered twice without its clean-up must not run them twice.
     if (data->GetTotalStat("lose_hp_per_second") > 0.0f) {
@@ -158,7 +150,7 @@ void FirstPlayerController::Init() {
     }
     AddTempStats(*data, "stats_next_wave");
     if (std::shared_ptr<EffectList> nextWave = data->GetContainer<EffectList>("stats_next_wave")) nextWave->clear();
-    RefreshRegeneration();
+    Vitality.RefreshRegeneration();
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
 }
 
@@ -172,16 +164,6 @@ void FirstPlayerController::SetPickRange() {
     }
     float range = ATTRACT_RADIUS + PercentOf(data->GetTotalStat("pickup_range"), ATTRACT_RADIUS);
     circle->SetRadius(std::max(MIN_ATTRACT_RADIUS, range));
-}
-
-bool FirstPlayerController::UpdateRegeneration(const PlayerRunData& data) {
-    float interval = PlayerRunData::GetRegenInterval(static_cast<int>(data.GetTotalStat("stat_hp_regeneration")));
-    if (data.GetTotalStat("torture") >= 2.0f) interval = 1.0f;
-    // Once seen, double regeneration stays for the rest of the scene.
-    if (data.GetTotalStat("double_hp_regen") > 0.0f) RegenAmount = 2;
-    if (interval == RegenInterval) return false;
-    RegenInterval = interval;
-    return true;
 }
 
 void FirstPlayerController::PrepareExplosionStats() {
@@ -282,20 +264,14 @@ void FirstPlayerController::UpdatePlayerStats() {
     if (MaxStats.health != previousMax) {
         UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
     }
-    RefreshRegeneration();
+    Vitality.RefreshRegeneration();
 }
 
 void FirstPlayerController::UpdateHealthBar(float current, float max) {
-    if (UIPlayerBank* bank = UIPlayerBank::Instance()) {
-        if (::DamageVignette* vignette = bank->DamageVignette.Get()) vignette->UpdateFromHp(current, max);
-        if (engine::ui::Image* slider = bank->HealthSlider.Get()) {
-            slider->SetFillAmount(max > 0.0f ? std::max(0.0f, current / max) : 0.0f);
-        }
-        if (engine::ui::Text* text = bank->HealthValue.Get()) {
-            text->SetText(fmt::format("{0}/{1}", std::max(0.0f, current), max));
-        }
-    }
-    if (UIProgressBar* bar = LifeBar.Get()) bar->UpdateValue(current, max);
+    PlayerHudPort& hud = Port<PlayerHudPort>::Get();
+    hud.UpdateFromHp(current, max);
+    OnLifeBarUpdate.Raise(current, max);
+    hud.UpdateHealth(current, max);
 }
 
 void FirstPlayerController::OnUpdate() {
@@ -409,14 +385,14 @@ DamageResult FirstPlayerController::TakeDamage(int damage, HitBox* hitBox, bool 
         OnHealingEffect(damage, false);
         return {0, 0, 0};
     }
-    if (Invulnerable && !ignoreInvulnerability) return {0, 0, 0};
+    if (Vitality.Invulnerable && !ignoreInvulnerability) return {0, 0, 0};
     DamageResult result = Unit::TakeDamage(damage, hitBox, dodgeable, armorApplies, clip, effectScale, false);
     PlayerRunData* data = RunData();
     if (result[2] > 0 && data) OnDodged(*data, hitBox);
     if (result[1] > 0) ReleaseHeldPickups();
     if (dodgeable) {
         if (HurtBox* hurtBox = GetHurtBox()) hurtBox->DisableCollider();
-        StartInvincibility(GetInvulnerabilityTime(result[1]));
+        Vitality.StartInvincibility(Vitality.GetInvulnerabilityTime(result[1]));
     }
     if (result[1] <= 0 || !data) return result;
     if (std::shared_ptr<ExplodingEffect> explosion = FirstEntry<ExplodingEffect>(*data, "explode_on_hit")) {
@@ -428,7 +404,7 @@ DamageResult FirstPlayerController::TakeDamage(int damage, HitBox* hitBox, bool 
         }
     }
     AddTempStats(*data, "temp_stats_on_hit");
-    RefreshRegeneration();
+    Vitality.RefreshRegeneration();
     return result;
 }
 
@@ -453,28 +429,15 @@ void FirstPlayerController::OnDodged(const PlayerRunData& data, HitBox* hitBox) 
     OnHealingEffect(healed, false);
 }
 
-float FirstPlayerController::GetInvulnerabilityTime(int removed) const {
-    float m = std::max(1.0f, PlayerRunData::GetEndlessFactor(-1));
-    float share = static_cast<float>(removed) / static_cast<float>(std::max(1, MaxStats.health));
-    return std::clamp(share * (0.4f / m) * 6.7f, 0.2f / m, 0.4f / m);
-}
-
-void FirstPlayerController::StartInvincibility(float seconds) {
-    m_invulnerabilityTime = seconds;
-    StopRoutine(INVINCIBILITY_ROUTINE);
-    StartRoutine(INVINCIBILITY_ROUTINE, InvincibilityRoutine());
-}
-
 void FirstPlayerController::OnHealingEffect(int amount, bool ignoreTorture) {
     amount = std::min(amount, MaxStats.health - CurrentStats.health);
     int healed = Heal(amount, ignoreTorture);
     if (healed <= 0) return;
-    float volume = RegenInterval < 1.0f ? -0.2f : (RegenInterval < 2.5f ? -0.1f : 0.0f);
+    float interval = Vitality.RegenInterval;
+    float volume = interval < 1.0f ? -0.2f : (interval < 2.5f ? -0.1f : 0.0f);
     PlaySound(HpRegenSounds, volume, SOUND_PITCH_RANDOMNESS);
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
-    if (TipManager* tips = TipManager::Instance()) {
-        tips->ShowTip(TipKind::Health, healed, GetTransform().Position(), this);
-    }
+    Port<FloatingTextPort>::Get().ShowTip(TipKind::Health, healed, GetTransform().Position(), this);
     HandleStatDamages("dmg_when_heal");
 }
 
@@ -486,45 +449,6 @@ int FirstPlayerController::Heal(int amount, bool ignoreTorture) {
     return amount;
 }
 
-void FirstPlayerController::OnLifeSteal(int amount) {
-    if (!LifeStealReady) return;
-    StartRoutine(LIFE_STEAL_ROUTINE, LifeStealRoutine());
-    OnHealingEffect(amount, false);
-}
-
-void FirstPlayerController::RefreshRegeneration() {
-    PlayerRunData* data = RunData();
-    if (!data) return;
-    if (UpdateRegeneration(*data)) {
-        StopRoutine(REGEN_ROUTINE);
-        RegenRunning = false;
-    }
-    bool regenerates = data->GetTotalStat("torture") > 0.0f || data->GetTotalStat("stat_hp_regeneration") > 0.0f;
-    if (regenerates && !RegenRunning && CurrentStats.health < MaxStats.health && !m_CleaningUp) {
-        StartRoutine(REGEN_ROUTINE, HpRegenRoutine());
-    }
-}
-
-engine::Routine FirstPlayerController::HpRegenRoutine() {
-    RegenRunning = true;
-    while (true) {
-        co_await engine::WaitForSeconds{RegenInterval};
-        PlayerRunData* data = RunData();
-        if (!data) break;
-        int amount = RegenAmount;
-        if (data->GetTotalStat("double_hp_regen_below_half_health") > 0.0f &&
-            CurrentStats.health < MaxStats.health / 2) {
-            amount *= 2;
-        }
-        int torture = static_cast<int>(data->GetTotalStat("torture"));
-        if (torture > 0) amount = torture;
-        amount = std::min(amount, MaxStats.health - CurrentStats.health);
-        OnHealingEffect(std::max(0, amount), torture > 0);
-        if (CurrentStats.health >= MaxStats.health) break;
-    }
-    RegenRunning = false;
-}
-
 engine::Routine FirstPlayerController::HpLossRoutine() {
     while (true) {
         co_await engine::WaitForSeconds{1.0f};
@@ -532,14 +456,6 @@ engine::Routine FirstPlayerController::HpLossRoutine() {
         if (!data) co_return;
         TakeDamage(static_cast<int>(data->GetTotalStat("lose_hp_per_second")), nullptr, false, false, {}, 1.0f, true);
     }
-}
-
-engine::Routine FirstPlayerController::InvincibilityRoutine() {
-    if (m_CleaningUp) co_return;
-    Invulnerable = true;
-    co_await engine::WaitForSeconds{m_invulnerabilityTime};
-    if (HurtBox* hurtBox = GetHurtBox()) hurtBox->EnableCollider();
-    Invulnerable = false;
 }
 
 engine::Routine FirstPlayerController::AlienEyesRoutine() {
@@ -567,12 +483,6 @@ engine::Routine FirstPlayerController::AlienEyesRoutine() {
     }
 }
 
-engine::Routine FirstPlayerController::LifeStealRoutine() {
-    LifeStealReady = false;
-    co_await engine::WaitForSeconds{LIFE_STEAL_COOLDOWN};
-    LifeStealReady = true;
-}
-
 void FirstPlayerController::CleanUp() {
     m_CleaningUp = true;
     SetWalking(false);
@@ -587,11 +497,7 @@ void FirstPlayerController::CleanUp() {
 void FirstPlayerController::Rebirth() {
     IsDead = false;
     if (engine::Collider2D* collider = MainCollider()) collider->SetEnabled(true);
-    Invulnerable = false;
-    // The routine may still tick from before the death; a second one would regenerate twice as often.
-    StopRoutine(REGEN_ROUTINE);
-    RegenRunning = false;
-    LifeStealReady = true;
+    Vitality.ResetAfterDeath();
     if (HurtBox* hurtBox = GetHurtBox()) hurtBox->EnableCollider();
     CanMove = true;
     CurrentStats.CopyFrom(MaxStats, false);
@@ -601,7 +507,7 @@ void FirstPlayerController::Rebirth() {
     SetHintRange(0.0f);
     Knockback = engine::Vector2::Zero();
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
-    StartInvincibility(REBIRTH_INVULNERABILITY);
+    Vitality.StartInvincibility(REBIRTH_INVULNERABILITY);
 }
 
 void FirstPlayerController::PlayStepSound() {

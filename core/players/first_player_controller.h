@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/players/player_controller.h"
+#include "core/players/player_vitality.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/vector2.h"
@@ -23,7 +25,6 @@ struct AppearanceData;
 class OnTriggerEvent;
 class PickupBase;
 class PlayerReferences;
-class UIProgressBar;
 class WeaponCard;
 class WeaponStats;
 
@@ -33,11 +34,8 @@ class WeaponStats;
 class FirstPlayerController final : public PlayerController {
 public:
     /// Routine names, so a routine can be stopped or restarted on its own.
-    static constexpr std::string_view REGEN_ROUTINE = "HpRegenRoutine";
     static constexpr std::string_view HP_LOSS_ROUTINE = "HpLossRoutine";
-    static constexpr std::string_view INVINCIBILITY_ROUTINE = "InvincibilityRoutine";
     static constexpr std::string_view ALIEN_EYES_ROUTINE = "AlienEyesRoutine";
-    static constexpr std::string_view LIFE_STEAL_ROUTINE = "LifeStealRoutine";
     /// Seconds of invulnerability after a revive.
     static constexpr float REBIRTH_INVULNERABILITY = 3.0f;
 
@@ -77,24 +75,18 @@ public:
     void ClearAppeareance();
     /// Maximum health, speed, armour and dodge from the run data's total stats.
     void UpdatePlayerStats();
-    /// The HUD vignette, bar and text and the life bar over the player.
+    /// The HUD's vignette, the life bar over the player, then the HUD's health bar and text.
     void UpdateHealthBar(float current, float max);
     /// `right` faces right; left mirrors the body.
     void SetFacing(bool right);
     /// Heals up to the maximum; "torture" blocks it unless `ignoreTorture`. A heal plays a sound, shows its number
     /// and may hurt a random enemy ("dmg_when_heal").
     void OnHealingEffect(int amount, bool ignoreTorture);
-    /// A weapon hit stole life: heals, at most once every 0.1 s.
-    void OnLifeSteal(int amount);
-    /// Starts or restarts regeneration as the stats now ask.
-    void RefreshRegeneration();
     /// The wave ended: movement off, pickups forgotten, every routine stopped.
     void CleanUp();
     /// Back to life at the origin with full health and a moment of invulnerability.
     void Rebirth();
     void PlayStepSound();
-    /// Seconds of invulnerability after losing `removed` health: 0.2 to 0.4, shorter in the endless waves.
-    float GetInvulnerabilityTime(int removed) const;
 
     // Authored references.
     /// Template paths of the weapons: ranged for SHOOT cards, melee otherwise.
@@ -108,7 +100,6 @@ public:
     std::vector<std::string> HpRegenSounds;
     std::vector<std::string> StepSounds;
     std::vector<std::string> AlienSounds;
-    engine::Ref<UIProgressBar> LifeBar;
     /// Template path of one look slot's sprite renderer.
     std::string AppearanceTemplate;
 
@@ -116,27 +107,20 @@ public:
     /// Food and boxes in the attract area left lying while health is full.
     std::vector<engine::Ref<PickupBase>> HeldPickups;
     std::shared_ptr<WeaponStats> ExplosionStats;
-    /// Seconds between regeneration ticks.
-    float RegenInterval = 5.0f;
-    /// Health a regeneration tick heals; 2 from the first wave with "double_hp_regen" on.
-    int RegenAmount = 1;
-    bool Invulnerable = false;
-    bool RegenRunning = false;
-    bool LifeStealReady = true;
+    /// Regeneration, life steal and the invulnerability after a hit.
+    PlayerVitality Vitality{*this};
+    /// The life bar over the player, a widget of the interface, listens here: raised with the health after the
+    /// HUD's vignette and before the HUD's bar.
+    engine::Event<float, float> OnLifeBarUpdate;
 
 private:
-    engine::Routine HpRegenRoutine();
     engine::Routine HpLossRoutine();
-    engine::Routine InvincibilityRoutine();
     engine::Routine AlienEyesRoutine();
-    engine::Routine LifeStealRoutine();
 
     void OnAttractAreaEnter(engine::Collider2D& other);
     void OnAttractAreaExit(engine::Collider2D& other);
     void OnPickupAreaEnter(engine::Collider2D& other);
 
-    /// Interval and amount of regeneration from the stats; true when the interval changed.
-    bool UpdateRegeneration(const PlayerRunData& data);
     void PrepareExplosionStats();
     /// 0 when dead, or when "torture" holds and is not ignored; else heals `amount` and answers it.
     int Heal(int amount, bool ignoreTorture);
@@ -145,14 +129,10 @@ private:
     /// A hit removed health: the held pickups fly to the player after all.
     void ReleaseHeldPickups();
     void ForgetHeldPickup(const PickupBase& pickup);
-    /// Stops a running window first, so a shorter one cannot end a longer one early.
-    void StartInvincibility(float seconds);
     void SetWalking(bool walking);
     /// A random clip of `clips`, without position; nothing when the list is empty.
     void PlaySound(const std::vector<std::string>& clips, float volumeChange, float pitchRandomness) const;
     engine::Animator* PlayerAnimator() const;
     /// The run data, logged as missing for `action` when there is no participant.
     PlayerRunData* RequireRunData(std::string_view action) const;
-
-    float m_invulnerabilityTime = 0.0f;
 };

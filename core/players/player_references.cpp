@@ -1,6 +1,7 @@
 #include "core/players/player_references.h"
 
 #include "core/players/first_player_controller.h"
+#include "core/run/game_manager.h"
 
 void PlayerReferences::OnUpdate() {
     if (FirstPlayerController* player = FirstPlayer.Get()) player->OnUpdate();
@@ -8,4 +9,8 @@ void PlayerReferences::OnUpdate() {
 
 void PlayerReferences::OnFixedUpdate() {
     if (FirstPlayerController* player = FirstPlayer.Get()) player->OnFixUpdate();
+}
+
+void PlayerReferences::OnSlowUpdate() {
+    if (GameManager::MatchState() == MatchState::Playing) BehaviourBase::OnSlowUpdate();
 }

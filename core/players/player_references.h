@@ -15,6 +15,8 @@ class PlayerReferences final : public BehaviourBase {
 public:
     void OnUpdate() override;
     void OnFixedUpdate() override;
+    /// Nothing of its own; the base hook, and that only while the match is playing.
+    void OnSlowUpdate() override;
 
     engine::Ref<FirstPlayerController> FirstPlayer;
     engine::Ref<engine::Animator> Animator;

@@ -4,11 +4,15 @@
 
 #include "core/framework/app_state.h"
 #include "core/framework/scene_instance.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/game_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/polygon_collider_2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
 engine::Ref<MapMananger> MapMananger::s_instance;
@@ -44,6 +48,7 @@ engine::Routine MapMananger::RandomSpawnMapRoutine() {
     m_mapColor = mapInfors[static_cast<size_t>(m_chosen)].Color;
     engine::SpriteRenderer* ground = background.Get();
     if (ground) ground->SetColor(m_mapColor);
+    TintRunSmoke();
     if (engine::SpriteRenderer* circle = LiveModeCircle.Get()) {
         circle->GetSceneObject().SetActive(IsLive());
         if (IsLive()) {
@@ -51,6 +56,18 @@ engine::Routine MapMananger::RandomSpawnMapRoutine() {
             circle->SetColor(m_mapColor);
         }
     }
+}
+
+void MapMananger::TintRunSmoke() const {
+    const GameManager* match = GameManager::Instance();
+    const PlayerReferences* references = match ? match->LocalPlayerReferences.Get() : nullptr;
+    const FirstPlayerController* player = references ? references->FirstPlayer.Get() : nullptr;
+    engine::ParticleSystem* smoke = player ? player->RunSmoke.Get() : nullptr;
+    if (!smoke) {
+        engine::Log::Warning("{}: no local player's running smoke to tint", Name());
+        return;
+    }
+    smoke->Settings().startColor = m_mapColor;
 }
 
 engine::Vector2 MapMananger::SetMapSize(float factor) {

@@ -63,6 +63,8 @@ public:
 
 private:
     void ScatterOrnaments();
+    /// The local player's running smoke takes the ground's colour.
+    void TintRunSmoke() const;
 
     static engine::Ref<MapMananger> s_instance;
 

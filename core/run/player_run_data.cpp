@@ -24,6 +24,8 @@
 #include "core/content/monster_settings.h"
 #include "core/framework/client_static_config.h"
 #include "core/framework/game_events.h"
+#include "core/framework/port.h"
+#include "core/players/player_hud_port.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "engine/core/log.h"
@@ -264,7 +266,7 @@ void PlayerRunData::SpendMaterials(int amount) {
 
 void PlayerRunData::SetBankedMaterials(int value) {
     BankedMaterials = std::max(0, value);
-    if (IsMine() && BankChanged) BankChanged(BankedMaterials);
+    if (IsMine()) Port<PlayerHudPort>::Get().UpdateNoPickCoins(BankedMaterials);
 }
 
 int PlayerRunData::GetShopCurrency() const {

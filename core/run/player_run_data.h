@@ -154,8 +154,6 @@ public:
     static inline std::function<void(PlayerRunData&, const ItemExplodingEffect&, engine::Vector2, int,
                                      const WeaponStats&)>
         ExplosionSpawner;
-    /// Told the banked materials whenever the local player's bank changes (the HUD's bank counter).
-    static inline std::function<void(int)> BankChanged;
 
     /// How a bot is healed (its controller's healing); unset heals nobody. Set by the bot controller.
     std::function<void(int)> BotHealing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/framework/aim_joystick_port.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector2.h"
 #include "engine/ui/ui_behaviour.h"
@@ -13,8 +14,14 @@ namespace PlayerUIInput {
 
 /// The on-screen joystick: a floating stick that jumps to where the finger lands and reports the drag as
 /// `MoveInput`. On the desktop the keyboard (WASD or the arrows) can drive it the way a finger does.
-class UIJoystick final : public engine::ui::UIBehaviour {
+/// It stays with the run model although it is a widget: it is the run service's input (the move and aim sticks),
+/// read as it is by the player input and the weapons, and it needs nothing above the engine's UI toolkit; a
+/// widget in the interface layer would only add a relay between the finger and those readers.
+class UIJoystick final : public engine::ui::UIBehaviour, public AimJoystickPort {
 public:
+    /// As the aim stick, the app state's view of it.
+    engine::Vector2 AimInput() const override { return MoveInput; }
+
     void Start() override;
     void Update() override;
     void OnPointerDown(engine::ui::PointerEventData& data) override;

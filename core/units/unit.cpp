@@ -17,10 +17,12 @@
 #include "core/content/progress_data.h"
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
+#include "core/framework/port.h"
 #include "core/players/player_controller.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "core/units/floating_text_port.h"
 #include "core/units/local_run_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -29,7 +31,6 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "ui/tips/tip_manager.h"
 
 namespace {
 
@@ -51,11 +52,11 @@ constexpr float DEEP_SLOW_SHARE = 0.8f;
 constexpr float STACKED_SLOW_SHARE = 0.05f;
 constexpr std::string_view GOLD_ON_CRIT_KILL = "gold_on_crit_kill";
 
-/// Adds the scene manager's `OnUnitTookDamage` to the event, the manager resolved at each raise (it may be gone).
-template <class Manager>
-void ForwardTookDamage(Unit::TookDamageEvent& event, const Unit& owner) {
-    event.Add(owner, [](Unit& unit, auto... report) {
-        if (Manager* manager = Manager::Instance()) manager->OnUnitTookDamage(unit, report...);
+/// Adds the listener's `OnUnitTookDamage` to the event, the listener resolved at each raise (it may be gone).
+template <class Resolve>
+void ForwardTookDamage(Unit::TookDamageEvent& event, const Unit& owner, Resolve listener) {
+    event.Add(owner, [listener](Unit& unit, auto... report) {
+        if (auto* resolved = listener()) resolved->OnUnitTookDamage(unit, report...);
     });
 }
 
@@ -84,8 +85,8 @@ void Unit::Awake() {
         if (!m_burningParticles) engine::Log::Error("{}: no burning particles; the unit burns without fire", Name());
     }
     if (MovementBehavior* movement = m_movement.Get()) movement->Init(*this);
-    ForwardTookDamage<EffectPoolManager>(OnTookDamage, *this);
-    ForwardTookDamage<TipManager>(OnTookDamage, *this);
+    ForwardTookDamage(OnTookDamage, *this, [] { return EffectPoolManager::Instance(); });
+    ForwardTookDamage(OnTookDamage, *this, [] { return &Port<FloatingTextPort>::Get(); });
 }
 
 void Unit::Init() {

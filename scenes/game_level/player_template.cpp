@@ -151,7 +151,8 @@ void PlayerTemplate::Build(engine::SceneObject& root, std::shared_ptr<const engi
     player.AppearanceTemplate = APPEARANCE_PATH;
     // A character's "Body" look is the whole body: it takes the body's own renderer.
     player.AppearanceRenderers["Body"] = bodySprite;
-    player.LifeBar = BuildLifeBar(root);
+    UIProgressBar& lifeBar = BuildLifeBar(root);
+    player.OnLifeBarUpdate.Add(lifeBar, &UIProgressBar::UpdateValue);
     player.RunSmoke = BuildRunSmoke(root);
     player.HpRegenSounds = {"Sounds/Player/HpRegen"};
     player.StepSounds = {"Sounds/Player/Step"};

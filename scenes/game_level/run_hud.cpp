@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/framework/aim_joystick_port.h"
+#include "core/framework/app_state.h"
+#include "core/framework/port.h"
 #include "core/run/main_service.h"
 #include "core/run/ui_joystick.h"
 #include "engine/core/scene.h"
@@ -19,6 +22,10 @@ namespace {
 
 constexpr engine::Vector2 HEALTH_BAR_SIZE{260.0f, 28.0f};
 constexpr engine::Vector2 HEALTH_BAR_POSITION{24.0f + HEALTH_BAR_SIZE.x / 2.0f, -24.0f - HEALTH_BAR_SIZE.y / 2.0f};
+constexpr engine::Vector2 BONUS_GOLD_SIZE{120.0f, 28.0f};
+constexpr engine::Vector2 BONUS_GOLD_POSITION{
+    HEALTH_BAR_POSITION.x - HEALTH_BAR_SIZE.x / 2.0f + BONUS_GOLD_SIZE.x / 2.0f,
+    HEALTH_BAR_POSITION.y - HEALTH_BAR_SIZE.y - 8.0f};
 constexpr float STICK_SIZE = 180.0f;
 constexpr float KNOB_SIZE = 70.0f;
 
@@ -39,6 +46,15 @@ engine::ui::Image& Panel(engine::SceneObject& object, engine::Color color) {
     return image;
 }
 
+engine::ui::Text& Label(engine::SceneObject& parent, std::string name) {
+    engine::SceneObject& object = parent.CreateChild(std::move(name));
+    engine::ui::RectTransform::Of(object).Stretch();
+    auto& text = object.AddComponent<engine::ui::Text>();
+    text.SetFontSize(20);
+    text.SetAlignment(engine::ui::TextAnchor::MIDDLE_CENTER);
+    return text;
+}
+
 void BuildVignette(engine::SceneObject& canvas, DamageVignette& vignette) {
     engine::SceneObject& object = canvas.CreateChild("DamageVignette");
     engine::ui::RectTransform::Of(object).Stretch();
@@ -57,18 +73,23 @@ void BuildHealthBar(engine::SceneObject& canvas, UIPlayerBank& bank) {
     fill.SetType(engine::ui::ImageType::FILLED);
     fill.SetFillMethod(engine::ui::FillMethod::HORIZONTAL);
     fill.SetFillOrigin(engine::ui::FillOrigin::LEFT);
-    engine::SceneObject& textObject = frame.CreateChild("HealthValue");
-    engine::ui::RectTransform::Of(textObject).Stretch();
-    auto& text = textObject.AddComponent<engine::ui::Text>();
-    text.SetFontSize(20);
-    text.SetAlignment(engine::ui::TextAnchor::MIDDLE_CENTER);
     bank.HealthSlider = fill;
-    bank.HealthValue = text;
+    bank.HealthValue = Label(frame, "HealthValue");
 }
 
-PlayerUIInput::UIJoystick& BuildMoveStick(engine::SceneObject& canvas) {
-    // The stick catches presses over the lower left of the screen and then jumps to the finger.
-    engine::SceneObject& area = Box(canvas, "MoveJoystick", {0.25f, 0.3f}, {}, {STICK_SIZE, STICK_SIZE});
+// The materials left lying at the wave's end, paid out on later pickups; hidden while there are none.
+void BuildBonusGold(engine::SceneObject& canvas, UIPlayerBank& bank) {
+    engine::SceneObject& frame = Box(canvas, "BonusGold", {0.0f, 1.0f}, BONUS_GOLD_POSITION, BONUS_GOLD_SIZE);
+    Panel(frame, engine::Color{0.35f, 0.6f, 0.2f, 0.85f});
+    auto& group = frame.AddComponent<engine::ui::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    bank.BonusGoldCanvas = group;
+    bank.BonusGoldLabel = Label(frame, "BonusGoldLabel");
+}
+
+// A stick catches presses over its part of the screen and then jumps to the finger.
+PlayerUIInput::UIJoystick& BuildStick(engine::SceneObject& canvas, std::string name, engine::Vector2 anchor) {
+    engine::SceneObject& area = Box(canvas, std::move(name), anchor, {}, {STICK_SIZE, STICK_SIZE});
     Panel(area, engine::Color{1.0f, 1.0f, 1.0f, 0.18f}).SetRaycastTarget(true);
     auto& group = area.AddComponent<engine::ui::CanvasGroup>();
     group.SetAlpha(0.0f);
@@ -78,7 +99,6 @@ PlayerUIInput::UIJoystick& BuildMoveStick(engine::SceneObject& canvas) {
     stick.containerRect = engine::ui::RectTransform::Of(area);
     stick.handleRect = engine::ui::RectTransform::Of(knob);
     stick.canvasGroup = group;
-    stick.KeyboardDrivesInput = true;
     return stick;
 }
 
@@ -92,5 +112,12 @@ void RunHud::Build(engine::Scene& scene, MainService& service) {
     bank.DamageVignette = vignette;
     BuildVignette(canvasObject, vignette);
     BuildHealthBar(canvasObject, bank);
-    service.UIMoveJoystick = BuildMoveStick(canvasObject);
+    BuildBonusGold(canvasObject, bank);
+    PlayerUIInput::UIJoystick& move = BuildStick(canvasObject, "MoveJoystick", {0.25f, 0.3f});
+    move.KeyboardDrivesInput = true;
+    service.UIMoveJoystick = move;
+    PlayerUIInput::UIJoystick& aim = BuildStick(canvasObject, "AimJoystick", {0.75f, 0.3f});
+    aim.GetSceneObject().SetActive(AppState::Instance().UseAimJoystick);
+    service.UIRotationJoystick = aim;
+    Port<AimJoystickPort>::Attach(aim);
 }

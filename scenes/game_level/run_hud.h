@@ -6,8 +6,9 @@ class Scene;
 
 class MainService;
 
-/// The run's screen: the damage vignette, the health bar with its text, and the floating movement stick, which
-/// the keyboard drives too. The sticks go to the run service.
+/// The run's screen: the damage vignette, the health bar with its text, the banked-materials counter, the
+/// floating movement stick, which the keyboard drives too, and the aim stick of the runs that aim by hand. The
+/// sticks go to the run service; the aim stick is the app state's too.
 class RunHud final {
 public:
     static void Build(engine::Scene& scene, MainService& service);

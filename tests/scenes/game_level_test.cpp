@@ -13,6 +13,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "tests/support/engine_fixture.h"
@@ -84,6 +85,20 @@ TEST_F(GameLevelTest, TheKeyboardWalksThePlayerAndTheCameraFollowsInsideTheMap) 
     EXPECT_GT(player.Position().x, map.CurMapSize.x - 40.0f);
     EXPECT_LE(engine::Camera::Main()->GetTransform().Position().x + 568.0f, map.CurMapSize.x + 0.5f)
         << "the view stays inside the map";
+}
+
+TEST_F(GameLevelTest, TheRunningSmokeTakesTheChosenGroundColour) {
+    for (int look : {0, 1}) {
+        SCOPED_TRACE(look);
+        auto random = std::make_unique<test::ScriptedRandom>();
+        random->integers = {look};
+        engine.SetRandom(std::move(random));
+        engine.Scenes().LoadScene(GameLevelScene::NAME);
+        Step(2);  // the look is chosen at the end of the first frame
+        const MapMananger& map = *MapMananger::Instance();
+        const FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences->FirstPlayer.Get();
+        EXPECT_EQ(player.RunSmoke->Settings().startColor, map.MapColor());
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/engine_fixture.h"
 #include "ui/hud/ui_progress_bar.h"
@@ -85,10 +86,16 @@ TEST_F(PlayerTemplateTest, TheReferencesTieTheControllerAnimatorAndCameraTarget)
     EXPECT_EQ(references->CameraFollow.Get(), &object->GetTransform());
     EXPECT_EQ(references->Animator.Get(), player->GetAnimator());
     EXPECT_TRUE(player->WeaponContainer);
-    EXPECT_TRUE(player->LifeBar);
     EXPECT_TRUE(player->RunSmoke);
     EXPECT_NE(player->Body(), nullptr);
     EXPECT_EQ(&player->Body()->GetSceneObject(), object->FindChild("Body"));
+}
+
+TEST_F(PlayerTemplateTest, TheLifeBarFollowsThePlayersHealth) {
+    auto* bar = object->GetComponentInChildren<UIProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+    player->UpdateHealthBar(30.0f, 60.0f);
+    EXPECT_FLOAT_EQ(bar->ProgressImage->FillAmount(), 0.5f);
 }
 
 TEST_F(PlayerTemplateTest, WalkingPlaysTheStepsAndTheDeathClipEndsByTakingThePlayerOut) {
@@ -118,7 +125,7 @@ TEST_F(PlayerTemplateTest, TheLifeBarStaysUnderThePlayerWhereTheCameraShowsIt) {
     camera.SetMain(true);
     object->GetTransform().SetPosition({100.0f, 50.0f});
     Step();
-    auto& bar = player->LifeBar->GetSceneObject();
+    auto& bar = object->GetComponentInChildren<UIProgressBar>(true)->GetSceneObject();
     auto& rect = *bar.GetComponent<engine::ui::RectTransform>();
     engine::ui::Canvas& canvas = *rect.RootCanvas();
     const engine::Vector2 expected =

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/players/player_references.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "tests/support/engine_fixture.h"
@@ -41,7 +42,7 @@ public:
     void OnLateUpdate() override { Note(*this, "OnLateUpdate"); }
     void OnGUIUpdate() override { Note(*this, "OnGUIUpdate"); }
 };
-/// Overrides the hooks of the player references: per frame, fixed step and slow.
+/// Joins the three loops of the player references and notes its slow passes.
 class LikePlayerReferences : public BehaviourBase {
 public:
     void OnUpdate() override {}
@@ -85,7 +86,7 @@ TEST_F(UpdateManagerTest, AClassJoinsTheLoopsItOrAnAncestorBelowTheBaseOverrides
         {&Add<LikeGameManager>("game"), false, false, false, false, false},
         {&Add<PerFrame>("frame"), true, false, false, false, false},
         {&Add<PerFrameChild>("child"), true, false, false, false, false},
-        {&Add<LikePlayerReferences>("player"), true, true, true, false, false},
+        {&Add<PlayerReferences>("player"), true, true, true, false, false},
         {&Add<AllLoops>("all"), true, true, true, true, true},
     };
     for (const Row& row : rows) {

@@ -33,7 +33,7 @@ TEST_F(PlayerControllerTest, OutsideTheMoveAreaEveryFullSecondCostsTheWaveNumber
     local->SetInt("stat_armor", 50);
     local->SetInt("stat_dodge", 60);
     StartWave(100);
-    player->Invulnerable = true;
+    player->Vitality.Invulnerable = true;
     player->SetInMoveArea(false);
     Step(58);
     EXPECT_EQ(Health(), 100);

@@ -14,7 +14,6 @@
 #include "scenes/game_level/combat_templates.h"
 #include "tests/core/players/player_fixture.h"
 #include "tests/core/run/test_content.h"
-#include "ui/hud/ui_progress_bar.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ TEST_F(PlayerDamageTest, InvulnerabilityGrowsWithTheHealthLostAndShrinksInTheEnd
     };
     for (const Case& c : cases) {
         PlayerRunData::CurrentWave = c.wave;
-        EXPECT_NEAR(player->GetInvulnerabilityTime(c.removed), c.seconds, 1e-4f)
+        EXPECT_NEAR(player->Vitality.GetInvulnerabilityTime(c.removed), c.seconds, 1e-4f)
             << c.removed << " of 100 in wave index " << c.wave;
     }
 }
@@ -70,15 +69,15 @@ TEST_F(PlayerDamageTest, InvulnerabilityGrowsWithTheHealthLostAndShrinksInTheEnd
 TEST_F(PlayerDamageTest, AHitOpensAWindowInWhichOnlyUnavoidableDamageLands) {
     StartWave(100);
     EXPECT_EQ(Hit(10), (DamageResult{10, 10, 0}));
-    EXPECT_TRUE(player->Invulnerable);
+    EXPECT_TRUE(player->Vitality.Invulnerable);
     EXPECT_FALSE(HurtBoxOn());
     EXPECT_EQ(Hit(10), (DamageResult{0, 0, 0}));
     EXPECT_EQ(player->TakeDamage(3, nullptr, false, false, {}, 1.0f, true), (DamageResult{3, 3, 0}))
         << "damage that ignores invulnerability";
     Step(16);  // 0.267 s of the 0.268 s window
-    EXPECT_TRUE(player->Invulnerable);
+    EXPECT_TRUE(player->Vitality.Invulnerable);
     Step();
-    EXPECT_FALSE(player->Invulnerable);
+    EXPECT_FALSE(player->Vitality.Invulnerable);
     EXPECT_TRUE(HurtBoxOn());
     EXPECT_EQ(player->CurrentStats.health, 87);
 }
@@ -98,7 +97,7 @@ TEST_F(PlayerDamageTest, ADodgedHitStillSwitchesTheHurtBoxOffForTheShortestWindo
 TEST_F(PlayerDamageTest, AHitThatCannotBeDodgedOpensNoWindow) {
     StartWave(100);
     EXPECT_EQ(Hit(5, false), (DamageResult{5, 5, 0}));
-    EXPECT_FALSE(player->Invulnerable);
+    EXPECT_FALSE(player->Vitality.Invulnerable);
     EXPECT_TRUE(HurtBoxOn());
 }
 
@@ -187,11 +186,11 @@ TEST_F(PlayerDamageTest, ARebirthWindowIsNotCutShortByTheWindowOfTheHitBefore) {
     EXPECT_EQ(player->CurrentStats.health, 100);
     EXPECT_EQ(player->GetTransform().Position(), engine::Vector2::Zero());
     Step(20);  // past where the hit's window would have ended
-    EXPECT_TRUE(player->Invulnerable);
+    EXPECT_TRUE(player->Vitality.Invulnerable);
     Advance(2.6f);
-    EXPECT_TRUE(player->Invulnerable);
+    EXPECT_TRUE(player->Vitality.Invulnerable);
     Advance(0.1f);
-    EXPECT_FALSE(player->Invulnerable);
+    EXPECT_FALSE(player->Vitality.Invulnerable);
     EXPECT_TRUE(HurtBoxOn());
 }
 
@@ -199,7 +198,7 @@ TEST_F(PlayerDamageTest, ARebirthLeavesOneRegenerationRunning) {
     local->SetInt("stat_hp_regeneration", 1);  // a tick every 5 s
     StartWave(100);
     player->CurrentStats.health = 50;
-    player->RefreshRegeneration();
+    player->Vitality.RefreshRegeneration();
     Advance(1.0f);
     player->Rebirth();
     Advance(3.2f);
@@ -216,7 +215,7 @@ TEST_F(PlayerDamageTest, AHitThatRemovesHealthShowsOnTheHudAndTheLifeBar) {
     EXPECT_FLOAT_EQ(healthSlider->FillAmount(), 0.75f);
     EXPECT_EQ(healthValue->GetText(), "75/100");
     EXPECT_FLOAT_EQ(vignetteImage->GetMaterialFloat(engine::ui::Image::MULTIPLIER), 0.75f);
-    EXPECT_FLOAT_EQ(player->LifeBar->ProgressImage->FillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(LifeBar()->ProgressImage->FillAmount(), 0.75f);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "tests/support/scripted_random.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
+#include "ui/hud/ui_progress_bar.h"
 
 namespace test {
 
@@ -82,6 +83,9 @@ protected:
     void Advance(float seconds, float frame = FRAME) { Step(static_cast<int>(std::lround(seconds / frame)), frame); }
 
     bool HurtBoxOn() const { return !player->GetHurtBox()->ColliderIsDisable(); }
+
+    /// The life bar over the player, as its template hangs it.
+    UIProgressBar* LifeBar() const { return player->GetSceneObject().GetComponentInChildren<UIProgressBar>(true); }
 
     FirstPlayerController* player = nullptr;
     ScriptedRandom* random = nullptr;

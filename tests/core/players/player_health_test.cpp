@@ -40,8 +40,8 @@ TEST_F(PlayerHealthTest, RegenerationTicksAtTheIntervalAndAmountItsStatsGive) {
         local->SetInt("double_hp_regen", c.doubled);
         StartWave(100);
         player->CurrentStats.health = 50;
-        player->RefreshRegeneration();
-        EXPECT_FLOAT_EQ(player->RegenInterval, c.interval);
+        player->Vitality.RefreshRegeneration();
+        EXPECT_FLOAT_EQ(player->Vitality.RegenInterval, c.interval);
         const float frame = c.interval > 10.0f ? 0.1f : FRAME;
         Advance(c.interval - 0.1f, frame);
         EXPECT_EQ(player->CurrentStats.health, 50);
@@ -58,8 +58,8 @@ TEST_F(PlayerHealthTest, RegenerationTicksAtTheIntervalAndAmountItsStatsGive) {
 TEST_F(PlayerHealthTest, WithoutRegenerationNothingHeals) {
     StartWave(100);
     player->CurrentStats.health = 50;
-    player->RefreshRegeneration();
-    EXPECT_FALSE(player->RegenRunning);
+    player->Vitality.RefreshRegeneration();
+    EXPECT_FALSE(player->Vitality.RegenRunning);
     Advance(120.0f, 0.25f);
     EXPECT_EQ(player->CurrentStats.health, 50);
 }
@@ -68,12 +68,12 @@ TEST_F(PlayerHealthTest, RegenerationStopsAtFullHealthAndStartsAgainAfterAHit) {
     local->SetInt("stat_hp_regeneration", 10);
     StartWave(100);
     player->CurrentStats.health = 99;
-    player->RefreshRegeneration();
+    player->Vitality.RefreshRegeneration();
     Advance(1.1f);
     EXPECT_EQ(player->CurrentStats.health, 100);
-    EXPECT_FALSE(player->RegenRunning);
+    EXPECT_FALSE(player->Vitality.RegenRunning);
     Hit(3, false);
-    EXPECT_TRUE(player->RegenRunning);
+    EXPECT_TRUE(player->Vitality.RegenRunning);
     Advance(3.1f);
     EXPECT_EQ(player->CurrentStats.health, 100);
 }
@@ -91,7 +91,7 @@ TEST_F(PlayerHealthTest, HealingNeverGoesPastTheMaximumAndTortureBlocksEveryOthe
     local->SetInt("torture", 1);
     player->CurrentStats.health = 50;
     GameEvents::RaisePlayerHeal(20);
-    player->OnLifeSteal(1);
+    player->Vitality.OnLifeSteal(1);
     EXPECT_EQ(player->CurrentStats.health, 50);
     player->OnHealingEffect(5, true);
     EXPECT_EQ(player->CurrentStats.health, 55) << "the regeneration's own heal";
@@ -181,7 +181,7 @@ TEST_F(PlayerHealthTest, LosingHealthEverySecondIgnoresInvulnerabilityAndStopsWi
     local->SetInt("lose_hp_per_second", 2);
     local->SetInt("stat_armor", 50);
     StartWave(100);
-    player->Invulnerable = true;
+    player->Vitality.Invulnerable = true;
     Advance(1.05f);
     EXPECT_EQ(player->CurrentStats.health, 98);
     Advance(1.0f);

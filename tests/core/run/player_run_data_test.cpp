@@ -9,6 +9,8 @@
 #include "combat/effects/gain_stat_for_every_stat_effect.h"
 #include "combat/weapons/weapon_stats.h"
 #include "core/framework/game_events.h"
+#include "core/framework/port.h"
+#include "core/players/player_hud_port.h"
 #include "engine/core/log.h"
 #include "tests/core/run/run_fixture.h"
 
@@ -198,13 +200,26 @@ TEST_F(PlayerRunDataTest, TheHealthShopShowsAndSpendsTheSameUnit) {
     EXPECT_EQ(local->Materials, 0) << "never below 0";
 }
 
-TEST_F(PlayerRunDataTest, BankedMaterialsNeverGoBelowZeroAndTellTheBank) {
+/// The HUD's bank counter as the run data reaches it.
+class ShownBank final : public PlayerHudPort {
+public:
+    explicit ShownBank(std::vector<int>& shown) : m_shown(shown) {}
+    void UpdateNoPickCoins(int count) override { m_shown.push_back(count); }
+
+private:
+    std::vector<int>& m_shown;
+};
+
+TEST_F(PlayerRunDataTest, BankedMaterialsNeverGoBelowZeroAndOnlyTheLocalBankShowsOnTheHud) {
     std::vector<int> shown;
-    PlayerRunData::BankChanged = [&](int banked) { shown.push_back(banked); };
+    Port<PlayerHudPort>::Install(std::make_unique<ShownBank>(shown));
+    PlayerRunData& bot = AddBot();
     local->AddBankedMaterials(5);
+    bot.AddBankedMaterials(4);
     local->TakeBankedMaterials(8);
-    PlayerRunData::BankChanged = nullptr;
+    Port<PlayerHudPort>::Reset();
     EXPECT_EQ(local->BankedMaterials, 0);
+    EXPECT_EQ(bot.BankedMaterials, 4);
     EXPECT_EQ(shown, (std::vector<int>{5, 0}));
 }
 
