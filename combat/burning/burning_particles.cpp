@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/run/player_run_data.h"
 #include "core/units/find_in_parents.h"
+#include "core/units/local_run_data.h"
 #include "core/units/unit.h"
 #include "engine/core/log.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -60,7 +62,7 @@ void BurningParticles::InitData() {
     // A pooled unit comes back without the fire of its last life; only a new application lights it again.
     BurningData.reset();
     if (engine::ParticleSystem* particle = Particle.Get()) particle->Stop(true);
-    DeactivateSpread();
+    if (LocalRunData::OrDefaults().GetInt("burning_spread") <= 0) DeactivateSpread();
 }
 
 void BurningParticles::OnUpdate() {

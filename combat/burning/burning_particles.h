@@ -35,7 +35,8 @@ public:
     void ActivateSpread();
     void DeactivateSpread();
     bool IsSpreading() const;
-    /// The per-spawn reset: no record, no particles, no spreading.
+    /// The per-spawn reset: no record, no particles, and no spreading unless the local player has
+    /// "burning_spread" above 0 (then the area stays as it was; only an application switches it on).
     void InitData();
     /// Spreading, each frame of the unit: the first burning unit in range gets this fire, once per application.
     void OnUpdate();

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "combat/effects/effect.h"
+#include "core/framework/game_utils.h"
 #include "engine/io/player_prefs.h"
+#include "engine/render/sprite.h"
 
 CardBase::CardBase() = default;
 CardBase::~CardBase() = default;
@@ -38,4 +40,13 @@ std::string CardBase::GetEffectsText(PlayerRunData& runData) {
 
 int CardBase::PreferenceInt(std::string_view suffix, int fallback) const {
     return engine::PlayerPrefs::GetInt(fmt::format("{}{}", ItemName, suffix), fallback);
+}
+
+void CardBase::ReleaseCachedAssets() {
+    m_icon = nullptr;
+}
+
+const std::shared_ptr<const engine::Sprite>& CardBase::Icon() const {
+    if (!m_icon) m_icon = GameUtils::LoadSprite(IconPath, ItemName);
+    return m_icon;
 }

@@ -7,9 +7,13 @@
 
 #include "combat/cards/card_state.h"
 #include "combat/cards/card_type.h"
+#include "engine/core/event.h"
 
 class Effect;
 class PlayerRunData;
+namespace engine {
+class Sprite;
+}
 
 /// An authored card: a character, weapon, item, difficulty or level-up upgrade the player can own or pick.
 /// Cards are loaded with `GameData` and shared by every participant and screen.
@@ -43,8 +47,13 @@ public:
     virtual void RemoveCardEffects(PlayerRunData& runData);
     /// Every effect's coloured description for `runData`, each non-empty one followed by "\r\n".
     virtual std::string GetEffectsText(PlayerRunData& runData);
-    /// Forgets the card's cached assets. Icons are resolved by path and not kept yet, so the base forgets nothing.
-    virtual void ReleaseCachedAssets() {}
+    /// Forgets the cached icon; the next read loads it again.
+    virtual void ReleaseCachedAssets();
+
+    /// The icon sprite, loaded from `IconPath` on first use and kept; null (logged with `ItemName`) when it cannot
+    /// be loaded, and tried again on the next read.
+    const std::shared_ptr<const engine::Sprite>& Icon() const;
+    void SetIcon(std::shared_ptr<const engine::Sprite> icon) { m_icon = std::move(icon); }
 
     /// The preference integer under `ItemName` followed by `suffix`.
     int PreferenceInt(std::string_view suffix, int fallback) const;
@@ -66,6 +75,12 @@ public:
     /// The card's effects in the order they apply (shared content records).
     std::vector<std::shared_ptr<Effect>> Effects;
     std::string Remarks;
+    /// Listeners the content binds to an item card, raised when the item is applied; none by default. Shared by
+    /// copies of the card, as its other content is.
+    std::shared_ptr<engine::Event<>> CardEffect;
 
     CardState CartState = CardState::Show;
+
+private:
+    mutable std::shared_ptr<const engine::Sprite> m_icon;
 };

@@ -10,5 +10,6 @@ bool PropCard::IsLock() const {
 
 void PropCard::ApplyCardEffects(PlayerRunData& runData) {
     CardBase::ApplyCardEffects(runData);
+    if (CardEffect) CardEffect->Raise();
     runData.AddAppearances(AppearanceDatas);
 }

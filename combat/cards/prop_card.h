@@ -18,7 +18,7 @@ public:
     bool IsLock() const override;
     bool IsDefaultLock() const override { return PropDefaultLock; }
     int CardPrice() const override { return BasePropPrice; }
-    /// `ApplyPropCard`: the effects, then the appearance pieces.
+    /// `ApplyPropCard`: the effects, the content's `CardEffect` listeners, then the appearance pieces.
     void ApplyCardEffects(PlayerRunData& runData) override;
 
     /// Tier, 1 to 4.

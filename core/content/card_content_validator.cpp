@@ -13,6 +13,7 @@
 #include "combat/effects/effect_text_formatter.h"
 #include "combat/effects/gain_stat_for_every_stat_effect.h"
 #include "combat/effects/item_exploding_effect.h"
+#include "combat/effects/null_effect.h"
 #include "combat/effects/projectile_effect.h"
 #include "combat/effects/starting_item_effect.h"
 #include "combat/effects/stat_effect.h"
@@ -128,6 +129,27 @@ void ForEachCard(const GameData& data, F&& visit) {
         visit(*card);
 }
 
+/// The kinds that do nothing when applied: only a weapon or structure reads them from its own effect list, so on
+/// any other card they never act. The item explosion is the one of the family that lists itself in the run data.
+bool IsWeaponOnly(const Effect& effect) {
+    return dynamic_cast<const NullEffect*>(&effect) && !dynamic_cast<const ItemExplodingEffect*>(&effect);
+}
+
+/// Characters, items, difficulties and upgrades act through the run data their effects are applied to.
+void CheckAppliedCardEffects(Problems& out, std::string_view listPath, const auto& cards) {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i]) continue;
+        const std::vector<std::shared_ptr<Effect>>& effects = cards[i]->Effects;
+        for (size_t e = 0; e < effects.size(); ++e) {
+            if (effects[e] && IsWeaponOnly(*effects[e])) {
+                Add(out, fmt::format("{}[{}].Effects[{}]", listPath, i, e),
+                    fmt::format("\"{}\" is a weapon effect ({}): it never acts on this card", effects[e]->Id,
+                                effects[e]->GetEffectTypeId()));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void CardContentValidator::CheckCardContent(Problems& out, const GameData& data) {
@@ -137,6 +159,10 @@ void CardContentValidator::CheckCardContent(Problems& out, const GameData& data)
     for (const std::shared_ptr<Effect>& effect : data.AllEffects) {
         if (effect) CheckEffect(out, *effect, table);
     }
+    CheckAppliedCardEffects(out, "GameData.AllCharacter", data.AllCharacter);
+    CheckAppliedCardEffects(out, "GameData.AllProp", data.AllProp);
+    CheckAppliedCardEffects(out, "GameData.AllDifficulty", data.AllDifficulty);
+    CheckAppliedCardEffects(out, "GameData.AllLevelUpCards", data.AllLevelUpCards);
     for (size_t i = 0; i < data.AllWeapon.size(); ++i) {
         if (data.AllWeapon[i] && !data.AllWeapon[i]->Stats)
             Add(out, fmt::format("GameData.AllWeapon[{}].Stats", i), "a weapon needs its stats");

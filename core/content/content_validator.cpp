@@ -284,9 +284,35 @@ std::set<int> CardNumbers(const std::vector<std::shared_ptr<Card>>& cards) {
     return numbers;
 }
 
+/// The first tier of each weapon's line, found by following `HigherLevelCard` back. The walk is bounded: a chain
+/// authored in a loop has no first tier (and is reported as a tier out of step).
+std::map<const CardBase*, const CardBase*> WeaponLineStarts(const GameData& data) {
+    std::map<const CardBase*, const CardBase*> lower;
+    for (const auto& card : data.AllWeapon) {
+        if (std::shared_ptr<WeaponCard> higher = card ? card->HigherLevelCard.lock() : nullptr)
+            lower[higher.get()] = card.get();
+    }
+    std::map<const CardBase*, const CardBase*> starts;
+    for (const auto& card : data.AllWeapon) {
+        if (!card) continue;
+        const CardBase* start = card.get();
+        for (size_t steps = 0; lower.contains(start) && steps < data.AllWeapon.size(); ++steps)
+            start = lower.at(start);
+        starts[card.get()] = start;
+    }
+    return starts;
+}
+
 void CheckCards(Problems& out, const GameData& data) {
     std::map<int, std::string> numbers;
-    std::map<std::string, std::string, std::less<>> names;
+    // The tiers of one weapon line share their name (locks, unlock tiles, stacks and muzzle particles go by it);
+    // any other two cards of one name are an error.
+    struct Named {
+        std::string path;
+        const CardBase* line;
+    };
+    std::map<std::string, Named, std::less<>> names;
+    const std::map<const CardBase*, const CardBase*> lineStarts = WeaponLineStarts(data);
     for (const auto& [path, card] : AllCards(data)) {
         if (!card) {
             Add(out, path, "no card");
@@ -296,10 +322,14 @@ void CheckCards(Problems& out, const GameData& data) {
             Add(out, Field(path, "CardNumber"),
                 fmt::format("{} is also the number of {}", card->CardNumber, it->second));
         }
+        auto start = lineStarts.find(card);
+        const CardBase* line = start != lineStarts.end() ? start->second : card;
         if (card->ItemName.empty()) {
             Add(out, Field(path, "ItemName"), "no name; it is the stem of the card's preference keys");
-        } else if (auto [it, fresh] = names.emplace(card->ItemName, path); !fresh) {
-            Add(out, Field(path, "ItemName"), fmt::format("\"{}\" is also the name of {}", card->ItemName, it->second));
+        } else if (auto [it, fresh] = names.emplace(card->ItemName, Named{path, line});
+                   !fresh && it->second.line != line) {
+            Add(out, Field(path, "ItemName"),
+                fmt::format("\"{}\" is also the name of {}", card->ItemName, it->second.path));
         }
     }
 
@@ -323,6 +353,12 @@ void CheckCards(Problems& out, const GameData& data) {
         if (!card) continue;
         std::string path = Element("GameData.AllWeapon", i);
         CheckTier(out, Field(path, "WeaponLevel"), card->WeaponLevel);
+        if (std::shared_ptr<WeaponCard> higher = card->HigherLevelCard.lock();
+            higher && higher->ItemName != card->ItemName) {
+            Add(out, Field(path, "HigherLevelCard"),
+                fmt::format("the next tier is named \"{}\", not \"{}\": a weapon keeps its name across its tiers",
+                            higher->ItemName, card->ItemName));
+        }
         // One tier up at each step also rules out a chain that comes back to itself.
         if (std::shared_ptr<WeaponCard> higher = card->HigherLevelCard.lock();
             higher && higher->WeaponLevel != card->WeaponLevel + 1) {

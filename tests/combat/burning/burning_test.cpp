@@ -136,6 +136,26 @@ TEST_F(BurningTest, AFireThatMayNotSpreadNeverOpensItsArea) {
     EXPECT_TRUE(FireOf(unit).IsSpreading());
 }
 
+TEST_F(BurningTest, ASpawnSwitchesSpreadingOffOnlyWithoutTheLocalBurningSpread) {
+    struct Case {
+        int burningSpread;
+        bool spreadingBefore;
+        bool spreadingAfter;
+    };
+    const Case cases[] = {{0, true, false}, {-1, true, false}, {1, true, true}, {1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.burningSpread << (c.spreadingBefore ? " spreading" : " not spreading"));
+        local->SetInt("burning_spread", c.burningSpread);
+        BurningParticles& fire = FireOf(MakeUnit());
+        if (c.spreadingBefore) fire.ActivateSpread();
+
+        fire.InitData();
+
+        EXPECT_EQ(fire.IsSpreading(), c.spreadingAfter);
+        EXPECT_FALSE(fire.BurningData.has_value());
+    }
+}
+
 TEST_F(BurningTest, DeathPutsOutTheParticlesAndTheSpreading) {
     Unit& unit = MakeUnit("Unit", {}, 1);
     unit.ApplyBurning({1.0f, 1.0f, 5, 2, RED});

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "combat/cards/character_card.h"
+#include "combat/cards/character_card_effect.h"
 #include "combat/cards/difficulty_card.h"
 #include "combat/cards/prop_card.h"
+#include "combat/cards/prop_card_effect.h"
+#include "combat/cards/weapon_card_effect.h"
 #include "core/framework/client_static_config.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/log.h"
 #include "engine/io/player_prefs.h"
+#include "engine/render/sprite.h"
 #include "tests/core/run/run_fixture.h"
 #include "tests/core/run/test_content.h"
 
@@ -79,6 +86,62 @@ TEST_F(CardTest, EffectsTextSkipsEmptyDescriptions) {
     silent->TextKey = "[EMPTY]";
     auto card = test::MakeItem(1, {silent, silent});
     EXPECT_EQ(card->GetEffectsText(*local), "");
+}
+
+TEST_F(CardTest, TheIconIsLoadedOnceKeptAndLoadedAgainAfterARelease) {
+    engine::LogCapture log;
+    auto card = test::MakeItem(1, {});
+    card->IconPath = "shapes/missing";
+    EXPECT_EQ(card->Icon(), nullptr);
+    EXPECT_TRUE(log.Contains(card->ItemName, engine::LogLevel::ERROR)) << "the failure names the card";
+    card->IconPath = "shapes/player";
+    const std::shared_ptr<const engine::Sprite> icon = card->Icon();
+    ASSERT_NE(icon, nullptr) << "a failed load is tried again";
+    card->IconPath = "shapes/missing";
+    EXPECT_EQ(card->Icon(), icon) << "the loaded icon is kept";
+    card->ReleaseCachedAssets();
+    EXPECT_EQ(card->Icon(), nullptr) << "a release forgets it";
+}
+
+TEST_F(CardTest, AnItemRaisesItsCardEffectAfterItsEffectsAndACharacterDoesNot) {
+    auto item = test::MakeItem(1, {test::MakeEffect("stat_armor", 2)});
+    auto hero = test::MakeCharacter(2, {});
+    std::vector<int> armorSeen;
+    for (CardBase* card : {static_cast<CardBase*>(item.get()), static_cast<CardBase*>(hero.get())}) {
+        card->CardEffect = std::make_shared<engine::Event<>>();
+        card->CardEffect->Add([&] { armorSeen.push_back(local->GetInt("stat_armor")); });
+    }
+    item->ApplyCardEffects(*local);
+    hero->ApplyCardEffects(*local);
+    EXPECT_EQ(armorSeen, std::vector<int>{2});
+    test::MakeItem(3, {})->ApplyCardEffects(*local);  // no listeners bound: nothing to raise
+    EXPECT_EQ(armorSeen.size(), 1u);
+}
+
+TEST_F(CardTest, OnlyAnItemsCardEffectAssetMakesASkillLibrary) {
+    engine::LogCapture log;
+    CharacterCardEffect character;
+    WeaponCardEffect weapon;
+    PropCardEffect prop;
+    for (CardEffectBase* asset : {static_cast<CardEffectBase*>(&character), static_cast<CardEffectBase*>(&weapon),
+                                  static_cast<CardEffectBase*>(&prop)}) {
+        asset->InitSkillLibrary();
+    }
+    EXPECT_FALSE(character.SkillLibrary.has_value());
+    EXPECT_FALSE(weapon.SkillLibrary.has_value());
+    EXPECT_FALSE(character.FindSkill("Heal").has_value());
+    EXPECT_TRUE(log.Contains("no skill library", engine::LogLevel::ERROR));
+
+    ASSERT_TRUE(prop.SkillLibrary.has_value());
+    EXPECT_TRUE(prop.SkillLibrary->empty());
+    std::vector<int> healed;
+    prop.SkillLibrary->emplace("Heal", [&](CardBase& card) { healed.push_back(card.CardNumber); });
+    std::optional<CardEffectBase::Skill> skill = prop.FindSkill("Heal");
+    ASSERT_TRUE(skill.has_value());
+    auto item = test::MakeItem(7, {});
+    (*skill)(*item);
+    EXPECT_EQ(healed, std::vector<int>{7});
+    EXPECT_FALSE(prop.FindSkill("Burn").has_value());
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/effects/gain_stat_every_killed_enemies_effect.h"
 #include "combat/hit/hit_box.h"
+#include "core/content/game_data.h"
+#include "engine/io/resources.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -220,6 +225,34 @@ TEST_F(WeaponTest, ListedWeaponsPlayTheirMuzzleParticles) {
         EXPECT_EQ(weapon.WeaponMuzzleParticles[0].Get()->IsPlaying(), c.wisps);
         EXPECT_EQ(weapon.WeaponMuzzleParticles[1].Get()->IsPlaying(), c.flames);
     }
+}
+
+TEST_F(WeaponTest, TheHigherTiersOfAShippedMuzzleWeaponPlayItsMuzzleParticles) {
+    const std::string previousRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+    GameData::ResetInstance();
+    const GameData* data = GameData::Instance();
+    ASSERT_NE(data, nullptr);
+    struct Case {
+        const char* itemName;
+        size_t particles;
+    };
+    for (const Case c :
+         {Case{"Txt_Weapon_Name_Torch", 1}, Case{"Txt_Weapon_Name_Wand", 1}, Case{"Txt_Weapon_Name_GhostScepter", 0}}) {
+        SCOPED_TRACE(c.itemName);
+        auto first = std::ranges::find_if(data->AllWeapon, [&](const std::shared_ptr<WeaponCard>& card) {
+            return card->ItemName == c.itemName && card->WeaponLevel == 1;
+        });
+        ASSERT_NE(first, data->AllWeapon.end());
+        std::shared_ptr<WeaponCard> third = (*first)->HigherLevelCard.lock()->HigherLevelCard.lock();
+        ASSERT_NE(third, nullptr);
+        ASSERT_EQ(third->WeaponLevel, 3);
+        WeaponBase& weapon = MakeWeapon(third);
+        EXPECT_TRUE(weapon.WeaponMuzzleParticles.at(c.particles).Get()->IsPlaying());
+        EXPECT_FALSE(weapon.WeaponMuzzleParticles.at(1 - c.particles).Get()->IsPlaying());
+    }
+    GameData::ResetInstance();
+    engine::Resources::SetRoot(previousRoot);
 }
 
 }  // namespace

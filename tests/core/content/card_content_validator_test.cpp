@@ -7,9 +7,13 @@
 #include <string>
 
 #include "combat/cards/weapon_card.h"
+#include "combat/effects/burn_chance_effect.h"
+#include "combat/effects/burning_effect.h"
 #include "combat/effects/effect.h"
 #include "combat/effects/gain_stat_for_every_stat_effect.h"
+#include "combat/effects/item_exploding_effect.h"
 #include "combat/effects/stat_effect.h"
+#include "combat/effects/weapon_stack_effect.h"
 #include "combat/items/item_service.h"
 #include "core/content/game_data.h"
 #include "tests/core/run/test_content.h"
@@ -61,6 +65,27 @@ TEST_F(CardContentValidatorTest, EffectsMustWriteKeysAndListsTheTableHas) {
     EXPECT_THAT(messages, Contains(HasSubstr("EffectKey: \"stat_armor\" is no effect list")));
     EXPECT_THAT(messages, Contains(HasSubstr("a link needs a positive step")));
     EXPECT_THAT(messages, Not(Contains(HasSubstr("[\"fine\"]"))));
+}
+
+TEST_F(CardContentValidatorTest, WeaponEffectsOnCardsThatAreNotWeaponsAreRejectedWithTheirPath) {
+    auto burning = test::MakeEffect<BurningEffect>("", 0);
+    burning->Id = "lens_burn";
+    auto stack = test::MakeEffect<WeaponStackEffect>("", 2);
+    stack->Id = "belt_stack";
+    auto itemExplosion = test::MakeEffect<ItemExplodingEffect>("explode_on_hit", 0);
+    auto burnChance = test::MakeEffect<BurnChanceEffect>("", 0);
+    data.AllEffects = {burning, stack, itemExplosion, burnChance};
+    data.AllProp[1]->Effects = {itemExplosion, burning};
+    data.AllProp[2]->Effects = {burnChance};
+    data.AllCharacter = {test::MakeCharacter(1001, {stack})};
+    data.AllWeapon[0]->Effects = {burning, stack};
+    Problems out;
+    CardContentValidator::CheckCardContent(out, data);
+    EXPECT_THAT(Messages(out), testing::UnorderedElementsAre(
+                                   "GameData.AllProp[1].Effects[1]: \"lens_burn\" is a weapon effect (weapon_burning): "
+                                   "it never acts on this card",
+                                   "GameData.AllCharacter[0].Effects[0]: \"belt_stack\" is a weapon effect "
+                                   "(weapon_stack): it never acts on this card"));
 }
 
 TEST_F(CardContentValidatorTest, EveryTierNeedsACardOfEachKind) {

@@ -188,6 +188,19 @@ const std::vector<Breakage>& Breakages() {
              d.AllWeapon[0]->HigherLevelCard = d.AllWeapon[1];
          },
          "GameData.AllWeapon[0].HigherLevelCard", "tier 3 does not follow tier 1"},
+        {"tiers of one weapon under two names",
+         [](GameData& d) {
+             d.AllWeapon = {Weapon(201, 1), Weapon(202, 2)};
+             d.AllWeapon[0]->HigherLevelCard = d.AllWeapon[1];
+         },
+         "GameData.AllWeapon[0].HigherLevelCard",
+         "the next tier is named \"Weapon_202\", not \"Weapon_201\": a weapon keeps its name across its tiers"},
+        {"two weapons of one name that are no tiers of each other",
+         [](GameData& d) {
+             d.AllWeapon = {Weapon(201, 1), Weapon(202, 1)};
+             d.AllWeapon[1]->ItemName = "Weapon_201";
+         },
+         "GameData.AllWeapon[1].ItemName", "\"Weapon_201\" is also the name of GameData.AllWeapon[0]"},
         {"a tier past the highest", [](GameData& d) { d.AllWeapon = {Weapon(201, 5)}; },
          "GameData.AllWeapon[0].WeaponLevel", "no tier"},
         {"a mix partner that is no character",
