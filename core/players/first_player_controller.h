@@ -83,7 +83,7 @@ public:
     void SetFacing(bool right);
     /// Heals up to the maximum; "torture" blocks it unless `ignoreTorture`. A heal plays a sound, shows its number
     /// and may hurt a random enemy ("dmg_when_heal").
-    void OnHealingEffect(int amount, bool ignoreTorture);
+    void OnHealingEffect(int amount, bool ignoreTorture) override;
     /// A weapon hit stole life: heals, at most once every 0.1 s.
     void OnLifeSteal(int amount);
     /// Starts or restarts regeneration as the stats now ask.
@@ -138,8 +138,6 @@ private:
     /// Interval and amount of regeneration from the stats; true when the interval changed.
     bool UpdateRegeneration(const PlayerRunData& data);
     void PrepareExplosionStats();
-    /// 0 when dead, or when "torture" holds and is not ignored; else heals `amount` and answers it.
-    int Heal(int amount, bool ignoreTorture);
     /// The dodge rewards: "dmg_on_dodge" hits the attacker, "heal_on_dodge" heals.
     void OnDodged(const PlayerRunData& data, HitBox* hitBox);
     /// A hit removed health: the held pickups fly to the player after all.
