@@ -17,6 +17,7 @@
 #include "engine/io/resources.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/training_ground.h"
+#include "scenes/startup/process_owners.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ public:
     Battle() {
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLevelScene::Register(m_engine);
+        ProcessOwners::Create(m_engine.Scenes().KeptScene().CreateObject("DontDestroy"));
         m_engine.Scenes().LoadScene(GameLevelScene::NAME);
         Step(10);
         FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "scenes/startup/process_owners.h"
 #include "scenes/startup/startup_page.h"
 #include "services/ads/ad_mgr.h"
 
@@ -34,6 +35,7 @@ void BuildFirstScene(engine::Scene& scene) {
     kept.CreateChild("SceneMgr").AddComponent<SceneMgr>();
     kept.CreateChild("SaveManager").AddComponent<SaveManager>();
     kept.CreateChild("CurrentSettings").AddComponent<CurrentSettings>();
+    ProcessOwners::Create(kept);
     FirstScene& startup = scene.CreateObject("FirstScene").AddComponent<FirstScene>();
     engine::Ref<FirstScene> page = startup;
     StartupPage::Words words("FirstScene");

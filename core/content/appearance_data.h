@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+namespace engine {
+class Sprite;
+}
 
 /// One piece of a character's look: a sprite worn in a named slot while its card is applied.
 struct AppearanceData {
@@ -15,6 +20,11 @@ struct AppearanceData {
     int Depth = 0;
     std::string Remarks;
 
-    /// Forgets the kept sprite. Sprites are resolved by path and not kept yet, so there is nothing to forget.
-    void ReleaseCachedAssets() {}
+    /// The sprite at `SpritePath`, loaded on first use and kept; null (logged) when it is missing.
+    const std::shared_ptr<const engine::Sprite>& Sprite() const;
+    /// Forgets the kept sprite; the next use loads it again.
+    void ReleaseCachedAssets() { m_sprite = nullptr; }
+
+private:
+    mutable std::shared_ptr<const engine::Sprite> m_sprite;
 };

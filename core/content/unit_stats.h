@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 /// The authored numbers of one kind of unit: its template, base values with their growth per wave, and its
 /// drops. Shared by every unit spawned from it; bots get their own copy.
@@ -24,6 +26,14 @@ struct UnitStats {
     float ArmorIncreaseEachWave = 0.0f;
     std::string Remarks;
 
-    /// Forgets the kept template. Templates are resolved by path and not kept yet, so there is nothing to forget.
-    void ReleaseCachedTemplate() {}
+    /// The unit's template: `TemplatePath` looked up among the registered templates on first use and kept, so a
+    /// missing one is reported once per load; empty (logged) when nothing is registered there.
+    const std::string& Template();
+    /// Replaces the kept template.
+    void SetTemplate(std::string path) { m_template = std::move(path); }
+    /// Forgets the kept template; the next use looks it up again.
+    void ReleaseCachedTemplate() { m_template.reset(); }
+
+private:
+    std::optional<std::string> m_template;
 };

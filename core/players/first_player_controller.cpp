@@ -234,7 +234,7 @@ void FirstPlayerController::UpdatePlayerSkin(const AppearanceData& appearance) {
         }
         AppearanceRenderers[appearance.Position] = *renderer;
     }
-    renderer->SetSprite(GameUtils::LoadSprite(appearance.SpritePath, Name()));
+    renderer->SetSprite(appearance.Sprite());
     renderer->SetSortingOrder(appearance.Depth);
 }
 
@@ -439,14 +439,6 @@ void FirstPlayerController::OnHealingEffect(int amount, bool ignoreTorture) {
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
     Port<FloatingTextPort>::Get().ShowTip(TipKind::Health, healed, GetTransform().Position(), this);
     HandleStatDamages("dmg_when_heal");
-}
-
-int FirstPlayerController::Heal(int amount, bool ignoreTorture) {
-    if (IsDead) return 0;
-    PlayerRunData* data = RunData();
-    if (data && data->GetTotalStat("torture") > 0.0f && !ignoreTorture) return 0;
-    CurrentStats.health += amount;
-    return amount;
 }
 
 engine::Routine FirstPlayerController::HpLossRoutine() {

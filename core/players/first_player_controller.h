@@ -81,7 +81,7 @@ public:
     void SetFacing(bool right);
     /// Heals up to the maximum; "torture" blocks it unless `ignoreTorture`. A heal plays a sound, shows its number
     /// and may hurt a random enemy ("dmg_when_heal").
-    void OnHealingEffect(int amount, bool ignoreTorture);
+    void OnHealingEffect(int amount, bool ignoreTorture) override;
     /// The wave ended: movement off, pickups forgotten, every routine stopped.
     void CleanUp();
     /// Back to life at the origin with full health and a moment of invulnerability.
@@ -122,8 +122,6 @@ private:
     void OnPickupAreaEnter(engine::Collider2D& other);
 
     void PrepareExplosionStats();
-    /// 0 when dead, or when "torture" holds and is not ignored; else heals `amount` and answers it.
-    int Heal(int amount, bool ignoreTorture);
     /// The dodge rewards: "dmg_on_dodge" hits the attacker, "heal_on_dodge" heals.
     void OnDodged(const PlayerRunData& data, HitBox* hitBox);
     /// A hit removed health: the held pickups fly to the player after all.

@@ -44,6 +44,18 @@ void PlayerController::SetInMoveArea(bool inside) {
     if (!inside) OutOfAreaTimer = 0.0f;
 }
 
+void PlayerController::OnHealingEffect(int amount, bool ignoreTorture) {
+    Heal(std::min(amount, MaxStats.health - CurrentStats.health), ignoreTorture);
+}
+
+int PlayerController::Heal(int amount, bool ignoreTorture) {
+    if (IsDead) return 0;
+    PlayerRunData* data = RunData();
+    if (data && data->GetTotalStat("torture") > 0.0f && !ignoreTorture) return 0;
+    CurrentStats.health += amount;
+    return amount;
+}
+
 PlayerRunData* PlayerController::RunData() const {
     return Info ? Info->RunData.get() : nullptr;
 }

@@ -27,6 +27,11 @@ public:
     /// Pays (or costs) the "percent_materials" entries of the list under `key`: at least 1 material either way.
     virtual void HandleGoldStat(std::string_view key);
     virtual void GameRoundOver() {}
+    /// Heals up to the maximum; "torture" blocks it unless `ignoreTorture`. Bots heal plainly; the local player
+    /// also shows and sounds it.
+    virtual void OnHealingEffect(int amount, bool ignoreTorture);
+    /// A weapon hit of this participant stole `amount` of life (bots; the local player hears it as an event).
+    virtual void OnLifeStealEffect(int amount) { OnHealingEffect(amount, false); }
 
     /// Adds the moving gains when the player starts moving, takes them back when it stops.
     void UpdateMovingTempStats(engine::Vector2 movement);
@@ -59,6 +64,8 @@ protected:
     /// The sum of the chance damage entries under `key` whose roll succeeds, each scaled by its stat; 0 when
     /// none does.
     int RollChanceDamage(const PlayerRunData& data, std::string_view key) const;
+    /// 0 when dead, or when "torture" holds and is not ignored; else heals `amount` and answers it.
+    int Heal(int amount, bool ignoreTorture);
     /// Adds every entry of the list under `listKey` to the temporary stats.
     static void AddTempStats(PlayerRunData& data, std::string_view listKey);
     /// `percent` % of `amount`, whole where it should be: 10 % of 30 is 3 (× 0.01 would give 2.9999998, which

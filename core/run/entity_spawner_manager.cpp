@@ -42,6 +42,11 @@ const std::vector<Entity*>& EntitySpawnerManager::GetllAllEnemies() {
     return m_allEnemiesBuffer;
 }
 
+int EntitySpawnerManager::LivingEnemyCount() {
+    return static_cast<int>(
+        std::ranges::count_if(GetllAllEnemies(), [](const Entity* entity) { return !entity->IsDead; }));
+}
+
 engine::Transform* EntitySpawnerManager::GetRandEnemy(const engine::Transform* exclude) {
     std::erase_if(Enemies, [](const engine::Ref<Entity>& e) { return e.Get() == nullptr; });
     if (Enemies.empty() || (Enemies.size() == 1 && exclude != nullptr)) return nullptr;

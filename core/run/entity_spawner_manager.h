@@ -24,6 +24,8 @@ public:
     /// The live enemies, then the live bosses; dead ones whose death animation has not ended are included. The
     /// same list on every call: read it at once.
     const std::vector<Entity*>& GetllAllEnemies();
+    /// How many of `GetllAllEnemies` are still alive (what "living_enemy" stat links follow).
+    int LivingEnemyCount();
     /// The placement of a random live enemy other than `exclude`; none when there is no enemy, or when there is
     /// one and an `exclude` is given. Bosses are not candidates.
     engine::Transform* GetRandEnemy(const engine::Transform* exclude);

@@ -31,6 +31,10 @@ public:
     /// The scene's manager, looked up by type on first use and again once the kept one is gone.
     static GameManager* Instance();
 
+    /// Index of the chosen difficulty into the difficulty cards and settings; the selection page sets it, and a
+    /// run started without the menu plays difficulty 0.
+    static inline int GameDifficulty = 0;
+
     static ::MatchState MatchState() { return s_matchState; }
     /// Raises the match-state event (listeners still read the old state), then stores the new one.
     static void SetMatchState(::MatchState state);

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "combat/effects/gain_stat_for_every_stat_effect.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 
@@ -11,6 +13,12 @@ namespace {
 
 // The primary stats and the two explosion stats.
 constexpr std::array<std::string_view, 2> EXTRA_KEYS{"explosion_size", "explosion_damage"};
+
+int LivingEnemies() {
+    GameManager* match = GameManager::Instance();
+    EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr;
+    return spawner ? spawner->LivingEnemyCount() : 0;
+}
 
 }  // namespace
 
@@ -47,7 +55,7 @@ float LinkedStatBonus::LinkBase(const PlayerRunData& owner, const GainStatForEve
         auto structures = owner.GetContainer<EffectList>("structures");
         return structures ? static_cast<float>(structures->size()) : 0.0f;
     }
-    if (link.StatScaled == "living_enemy") return LivingEnemyCount ? static_cast<float>(LivingEnemyCount()) : 0.0f;
+    if (link.StatScaled == "living_enemy") return static_cast<float>(LivingEnemies());
     return owner.GetStat(link.StatScaled) + static_cast<float>(owner.TempStats.GetStat(link.StatScaled));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,11 +22,9 @@ public:
     void ResetLinkedBonuses();
     /// Rebuilds every bonus from the links. A link with `NumberStatScaled` 0 has no step: it is logged and skipped.
     void RecomputeLinkedStats();
-    /// The base a link follows now: materials, structures, living enemies or the permanent + temporary stat.
+    /// The base a link follows now: materials, structures, the match spawner's living enemies (0 while no match
+    /// runs) or the permanent + temporary stat.
     static float LinkBase(const PlayerRunData& owner, const GainStatForEveryStatEffect& link);
-
-    /// How many live enemies and bosses the match's spawner has; 0 while no match runs. The spawner sets it.
-    static inline std::function<int()> LivingEnemyCount;
 
     bool DependsOnMaterials = false;
     PlayerRunData& Owner;

@@ -10,9 +10,11 @@
 #include "combat/cards/weapon_card.h"
 #include "core/content/game_data.h"
 #include "core/framework/app_state.h"
+#include "core/framework/port.h"
 #include "core/framework/prefs_store.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_run_data.h"
+#include "core/run/random_names_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -47,6 +49,13 @@ std::shared_ptr<PlayerEntry> PlayerManager::MakeEntry(int64_t id) const {
     return entry;
 }
 
+int64_t PlayerManager::NextBotId() const {
+    int64_t id = AccountID + static_cast<int64_t>(players.size());
+    while (ContainsKey(id))
+        ++id;
+    return id;
+}
+
 PlayerEntry& PlayerManager::InitMyPlayer() {
     ClearPlayer();
     std::shared_ptr<PlayerEntry> entry = MakeEntry(AccountID);
@@ -62,8 +71,11 @@ PlayerEntry* PlayerManager::InitPlayer() {
         engine::Log::Error("PlayerManager: no character to give a bot");
         return nullptr;
     }
-    std::shared_ptr<PlayerEntry> entry = MakeEntry(AccountID + static_cast<int64_t>(players.size()));
-    entry->Name = RandomName ? RandomName() : std::string();
+    std::shared_ptr<PlayerEntry> entry = MakeEntry(NextBotId());
+    if (!Port<RandomNamesPort>::IsInstalled()) {
+        engine::Log::Warning("PlayerManager: no nickname table installed; bot {} goes unnamed", entry->AccountID);
+    }
+    entry->Name = Port<RandomNamesPort>::Get().GetRandomName();
     bool live = AppState::Instance().Mode == PlayMode::Live;
     std::shared_ptr<CharacterCard> character;
     if (live) {

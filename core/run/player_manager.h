@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,12 +12,11 @@ class PlayerEntry;
 /// The list of every participant (the local player and bots), kept across scene loads for the process.
 class PlayerManager final : public engine::Component {
 public:
-    /// The local player's account id; bots get it plus the list size at their creation.
+    /// The local player's account id; bots get it plus the list size at their creation, or the next id above
+    /// that no listed participant has.
     static constexpr int64_t AccountID = 10000;
     /// The instance, stored when it wakes.
     static inline engine::Ref<PlayerManager> ins;
-    /// Gives a bot its nickname (the lobby's nickname table); unset names bots "".
-    static inline std::function<std::string()> RandomName;
 
     void Awake() override;
 
@@ -33,13 +30,17 @@ public:
     void ClearPlayer() { players.clear(); }
     /// Drops every entry and creates the local one (stored name, fresh run data).
     PlayerEntry& InitMyPlayer();
-    /// Creates and lists one bot: a copy of a random character (in Live mode one with a bot weapon set), fresh
-    /// run data and its weapons. Null, logged, when the content has no character to give it.
+    /// Creates and lists one bot: a nickname from the names port, a copy of a random character (in Live mode one
+    /// with a bot weapon set), fresh run data and its weapons. Null, logged, when the content has no character to
+    /// give it.
     PlayerEntry* InitPlayer();
     /// Gives a Live-mode bot the weapons its character's set lists for the current wave.
     void AIPlayerAddWeapon(PlayerEntry& entry) const;
     /// A new entry with the given id and fresh run data, not yet listed.
     std::shared_ptr<PlayerEntry> MakeEntry(int64_t id) const;
+    /// The id a new bot gets: `AccountID` + the list size, moved past ids still listed (a removed bot that was
+    /// not the last leaves its successors' ids taken).
+    int64_t NextBotId() const;
 
     std::vector<std::shared_ptr<PlayerEntry>> players;
 };

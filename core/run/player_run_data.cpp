@@ -4,28 +4,19 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <map>
-#include <ranges>
 
-#include "combat/cards/card_base.h"
 #include "combat/cards/character_card.h"
-#include "combat/cards/difficulty_card.h"
-#include "combat/cards/prop_card.h"
-#include "combat/cards/weapon_card.h"
 #include "combat/effects/item_exploding_effect.h"
-#include "combat/effects/stat_effect.h"
 #include "combat/effects/stat_with_max_effect.h"
-#include "combat/effects/suit_card_effect.h"
 #include "combat/items/item_service.h"
-#include "combat/items/shop_offer.h"
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
-#include "core/content/game_data.h"
 #include "core/content/monster_settings.h"
-#include "core/framework/client_static_config.h"
 #include "core/framework/game_events.h"
 #include "core/framework/port.h"
+#include "core/players/player_controller.h"
 #include "core/players/player_hud_port.h"
+#include "core/run/game_manager.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "engine/core/log.h"
@@ -159,15 +150,10 @@ constexpr std::string_view EFFECT_LIST_KEYS[] = {
     "stats_next_wave",
 };
 
-/// Writes the table directly (no event): weapon bonuses, set bonuses and bot set-up use it.
-void AddRaw(PlayerRunData& data, const std::string& key, int amount) {
-    data.SetInt(key, data.GetInt(key) + amount);
-}
-
 }  // namespace
 
 PlayerRunData::PlayerRunData(std::weak_ptr<PlayerEntry> owner)
-    : Owner(std::move(owner)), TempStats(*this), LinkedStats(*this) {}
+    : Owner(std::move(owner)), TempStats(*this), LinkedStats(*this), m_inventory(*this) {}
 
 PlayerRunData* PlayerRunData::GetLocal() {
     PlayerManager* manager = PlayerManager::ins.Get();
@@ -219,6 +205,11 @@ void PlayerRunData::InitStats() {
 bool PlayerRunData::IsMine() const {
     std::shared_ptr<PlayerEntry> owner = Owner.lock();
     return owner && owner->IsMine();
+}
+
+PlayerController* PlayerRunData::GetController() const {
+    std::shared_ptr<PlayerEntry> owner = Owner.lock();
+    return owner ? owner->Controller.Get() : nullptr;
 }
 
 float PlayerRunData::GetGainModifier(std::string_view key) const {
@@ -299,7 +290,7 @@ void PlayerRunData::LevelUp() {
         GameEvents::RaiseLevelUp();
     } else {
         AddStat("stat_max_hp", 1);
-        if (BotHealing) BotHealing(1);
+        if (PlayerController* bot = GetController()) bot->OnHealingEffect(1, false);
     }
 }
 
@@ -311,194 +302,14 @@ void PlayerRunData::TryLifeSteal(const WeaponStats& stats) {
     if (engine::Random::Value() >= stats.lifeSteal) return;
     if (IsMine()) {
         GameEvents::RaisePlayerLifeSteal(1);
-    } else if (BotHealing) {
-        BotHealing(1);
-    }
-}
-
-void PlayerRunData::ApplyCard(const std::shared_ptr<CardBase>& card) {
-    if (!card) return;
-    card->ApplyCardEffects(*this);
-    if (IsMine()) GameEvents::RaiseCardChanged(*card, true);
-}
-
-void PlayerRunData::RemoveCard(const std::shared_ptr<CardBase>& card) {
-    if (!card) return;
-    card->RemoveCardEffects(*this);
-    if (IsMine()) GameEvents::RaiseCardChanged(*card, false);
-}
-
-void PlayerRunData::AddWeapon(const std::shared_ptr<WeaponCard>& card, bool isStarting) {
-    if (!card) return;
-    if (isStarting) StartingWeapon = card;
-    Weapons.push_back(card);
-    ApplyCard(card);
-    RecomputeAfterWeaponChange(true);
-}
-
-void PlayerRunData::RemoveWeapon(const std::shared_ptr<WeaponCard>& card) {
-    if (!card) return;
-    auto held = std::ranges::find_if(std::views::reverse(Weapons), [&](const std::shared_ptr<WeaponCard>& weapon) {
-        return weapon && weapon->CardNumber == card->CardNumber;
-    });
-    if (held == std::views::reverse(Weapons).end()) {
-        // Taking off effects that were never applied would corrupt the table.
-        engine::Log::Warning("PlayerRunData: weapon {} is not held; nothing removed", card->CardNumber);
-        return;
-    }
-    Weapons.erase(std::next(held).base());
-    RemoveCard(card);
-    RecomputeAfterWeaponChange(false);
-}
-
-void PlayerRunData::RemoveAllWeapons() {
-    while (!Weapons.empty()) {
-        std::shared_ptr<WeaponCard> last = Weapons.back();
-        RemoveCard(last);
-        Weapons.pop_back();
-    }
-    RecomputeAfterWeaponChange(false);
-}
-
-void PlayerRunData::RecomputeAfterWeaponChange(bool setsFirst) {
-    if (setsFirst) {
-        RecomputeSetBonuses();
-        RecomputeUniqueWeaponBonuses();
-    } else {
-        RecomputeUniqueWeaponBonuses();
-        RecomputeSetBonuses();
-    }
-    RecomputeAdditionalWeaponBonuses();
-    LinkedStats.RecomputeLinkedStats();
-}
-
-void PlayerRunData::AddItem(const std::shared_ptr<CardBase>& card) {
-    if (!card) {
-        engine::Log::Warning("PlayerRunData: AddItem with no card; nothing listed");
-        return;
-    }
-    Items.push_back(card);
-    ApplyCard(card);
-    RecomputeUniqueWeaponBonuses();
-    RecomputeAdditionalWeaponBonuses();
-    LinkedStats.RecomputeLinkedStats();
-}
-
-void PlayerRunData::SetCharacter(const std::shared_ptr<CharacterCard>& card) {
-    Character = card;
-    AddItem(card);
-}
-
-void PlayerRunData::SetMixCharacter(const std::shared_ptr<CharacterCard>& card) {
-    MixCharacter = card;
-    AddItem(card);
-}
-
-void PlayerRunData::SetDifficultyCard(const std::shared_ptr<DifficultyCard>& card) {
-    Difficulty = card;
-    if (card) card->ApplyCardEffects(*this);
-}
-
-void PlayerRunData::AddStartingItems() {
-    auto list = GetContainer<CardList>("starting_item");
-    if (!list) return;
-    // A copy: adding a card may apply effects that change the list.
-    CardList cards = *list;
-    for (const std::shared_ptr<CardBase>& card : cards) {
-        if (auto weapon = std::dynamic_pointer_cast<WeaponCard>(card)) {
-            AddWeapon(weapon, false);
-        } else if (std::dynamic_pointer_cast<PropCard>(card)) {
-            AddItem(card);
-        }
-    }
-}
-
-bool PlayerRunData::CanHoldWeaponType(AttackType type) const {
-    bool ranged = type == AttackType::SHOOT;
-    auto sameFamily = std::ranges::count_if(Weapons, [ranged](const std::shared_ptr<WeaponCard>& weapon) {
-        return weapon && weapon->IsRangedWeapon() == ranged;
-    });
-    int cap = GetInt(ranged ? "max_ranged_weapons" : "max_melee_weapons");
-    int slots = GetInt("weapon_slot");
-    return static_cast<int>(Weapons.size()) < slots && static_cast<int>(sameFamily) < std::min(slots, cap);
-}
-
-void PlayerRunData::AddAppearances(const std::vector<std::shared_ptr<AppearanceData>>& list) {
-    for (const std::shared_ptr<AppearanceData>& piece : list) {
-        if (!piece) continue;
-        auto worn = std::ranges::find_if(Appearances, [&](const std::shared_ptr<AppearanceData>& held) {
-            return held->Position == piece->Position;
-        });
-        if (worn == Appearances.end()) {
-            Appearances.push_back(piece);
-        } else if (piece->DisplayPriority >= (*worn)->DisplayPriority) {
-            Appearances.erase(worn);
-            Appearances.push_back(piece);
-        }
-    }
-}
-
-void PlayerRunData::ClearSelection() {
-    Weapons.clear();
-    Items.clear();
-    InitStats();
-    Appearances.clear();
-    Character.reset();
-    MixCharacter.reset();
-}
-
-void PlayerRunData::ResetForRun(bool newRun) {
-    InitStats();
-    Weapons.clear();
-    LockedOffers.clear();
-    Appearances.clear();
-    UniqueWeaponBonuses.clear();
-    AdditionalWeaponBonuses.clear();
-    EffectList.clear();
-    Items.clear();
-    Level = 0;
-    Xp = 0.0f;
-    BankedMaterials = 0;
-    Materials = 30;
-    ShareRebirthCount = 0;
-    if (newRun) {
-        GameData* data = GameData::Instance();
-        if (IsMixRun && data) {
-            auto bonus = std::ranges::find_if(data->AllProp, [](const std::shared_ptr<PropCard>& card) {
-                return card && card->CardNumber == PropCard::MIX_BONUS_CARD;
-            });
-            if (bonus != data->AllProp.end()) {
-                AddItem(*bonus);
-            } else {
-                engine::Log::Error("PlayerRunData: no mix bonus card {} in AllProp", PropCard::MIX_BONUS_CARD);
-            }
-        }
-        AddItem(Character);
-        if (IsMixRun) AddItem(MixCharacter);
-        if (StartingWeapon) AddWeapon(StartingWeapon, false);
-        AddStartingItems();
-        if (Difficulty) Difficulty->ApplyCardEffects(*this);
-    } else {
-        Character.reset();
-        MixCharacter.reset();
-        StartingWeapon.reset();
-        if (IsMine()) IsEndless = false;
-    }
-    XpToNextLevel = XpForLevel(Level + 1);
-    BuildEliteSchedule(10, 0.4f);
-    TempStats.Clear();
-    LinkedStats.RecomputeLinkedStats();
-    if (IsMine()) {
-        RebirthAdsWatched = 0;
-        AdPurchaseAdsWatched = 0;
-        RebirthsLeft = ClientStaticConfig::Instance().RebirthCount;
-        if (ItemService* service = ItemService::Instance()) service->FillTierPools();
+    } else if (PlayerController* bot = GetController()) {
+        bot->OnLifeStealEffect(1);
     }
 }
 
 void PlayerRunData::BuildEliteSchedule(int firstWave, float hordeChance) {
     EliteSchedule.clear();
-    int difficulty = GameDifficulty ? GameDifficulty() : 0;
+    int difficulty = GameManager::GameDifficulty;
     std::vector<std::shared_ptr<MonsterSettings>> elites;
     if (ItemService* service = ItemService::Instance()) elites = service->Elites;
     // This character never meets hordes.
@@ -556,71 +367,11 @@ void PlayerRunData::TryItemExplosion(std::string_view key, engine::Vector2 posit
         damage += WeaponStatCalculator::ComputeExplosionStats(*this, explosion->WeaponStats.get())->damage;
     }
     const ItemExplodingEffect& first = *explosions.front();
-    static const WeaponStats defaults;
-    if (ExplosionSpawner)
-        ExplosionSpawner(*this, first, position, damage, first.WeaponStats ? *first.WeaponStats : defaults);
-}
-
-void PlayerRunData::RecomputeSetBonuses() {
-    for (const std::shared_ptr<Effect>& effect : EffectList)
-        effect->UnapplyEffect(*this);
-    EffectList.clear();
-
-    std::vector<std::pair<CardType, int>> counts;
-    for (const std::shared_ptr<WeaponCard>& weapon : Weapons) {
-        if (!weapon) continue;
-        for (CardType type : weapon->CardTypes) {
-            auto counted = std::ranges::find(counts, type, &std::pair<CardType, int>::first);
-            if (counted == counts.end()) {
-                counts.emplace_back(type, 1);
-            } else {
-                ++counted->second;
-            }
-        }
+    if (!first.WeaponStats) {
+        engine::Log::Error("PlayerRunData: item explosion \"{}\" has no weapon stats; nothing explodes", first.Id);
+        return;
     }
-    ItemService* service = ItemService::Instance();
-    for (const auto& [type, count] : counts) {
-        if (count < 2) continue;
-        const SuitCardEffect* set = service ? service->FindSetEffect(type) : nullptr;
-        size_t tier = static_cast<size_t>(std::min(count - 2, 4));
-        if (!set || tier >= set->SetBonuses.size()) {
-            engine::Log::Warning("PlayerRunData: no set bonus tier {} for weapon class {}", tier,
-                                 EnumNames<CardType>::members[static_cast<size_t>(type)].first);
-            continue;
-        }
-        for (const std::shared_ptr<Effect>& effect : set->SetBonuses[tier].Effects) {
-            if (!effect) continue;
-            effect->ApplyEffect(*this);
-            EffectList.push_back(effect);
-        }
-    }
-}
-
-void PlayerRunData::RecomputeWeaponBonuses(std::vector<AppliedStatBonus>& applied, std::string_view listKey,
-                                           int passes) {
-    for (const AppliedStatBonus& bonus : applied)
-        AddRaw(*this, bonus.Key, -bonus.Amount);
-    applied.clear();
-    auto list = GetContainer<::EffectList>(listKey);
-    if (!list) return;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (const std::shared_ptr<Effect>& effect : *list) {
-            auto stat = std::dynamic_pointer_cast<StatEffect>(effect);
-            if (!stat) continue;
-            AddRaw(*this, stat->Key, stat->value);
-            applied.push_back(AppliedStatBonus{stat->Key, stat->value});
-        }
-    }
-}
-
-void PlayerRunData::RecomputeUniqueWeaponBonuses() {
-    std::vector<std::string> names;
-    for (const std::shared_ptr<WeaponCard>& weapon : Weapons) {
-        if (weapon && std::ranges::find(names, weapon->ItemName) == names.end()) names.push_back(weapon->ItemName);
-    }
-    RecomputeWeaponBonuses(UniqueWeaponBonuses, "unique_weapon_effects", static_cast<int>(names.size()));
-}
-
-void PlayerRunData::RecomputeAdditionalWeaponBonuses() {
-    RecomputeWeaponBonuses(AdditionalWeaponBonuses, "additional_weapon_effects", static_cast<int>(Weapons.size()));
+    const WeaponStats& stats = *first.WeaponStats;
+    WeaponStatCalculator::SpawnExplosion(GetController(), first, position, damage, stats.accuracy, stats.critChance,
+                                         stats.critDamage, stats.BurningData, false, {});
 }

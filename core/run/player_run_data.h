@@ -12,6 +12,7 @@
 #include "core/content/elite_wave_entry.h"
 #include "core/framework/game_utils.h"
 #include "core/run/linked_stat_bonus.h"
+#include "core/run/run_inventory.h"
 #include "core/run/stat_table.h"
 #include "core/run/temp_stats.h"
 #include "engine/core/vector2.h"
@@ -19,7 +20,7 @@
 class CardBase;
 class CharacterCard;
 class DifficultyCard;
-class ItemExplodingEffect;
+class PlayerController;
 class PlayerEntry;
 class WeaponCard;
 class WeaponStats;
@@ -59,9 +60,6 @@ public:
     static inline int AdPurchaseAdsWatched = 0;
     static inline bool IsEndless = false;
     static inline bool IsMixRun = false;
-    /// The match's difficulty index (the match controller's `GameDifficulty`), read by the elite schedule.
-    /// Unset reads as 0.
-    static inline std::function<int()> GameDifficulty;
 
     explicit PlayerRunData(std::weak_ptr<PlayerEntry> owner);
     PlayerRunData(const PlayerRunData&) = delete;
@@ -82,6 +80,8 @@ public:
     void InitStats();
     /// Whether the owner is the local player (false when the owner is gone).
     bool IsMine() const;
+    /// The participant's controller in the arena; null outside a run or when the owner is gone.
+    PlayerController* GetController() const;
     /// 1 + "gain_"+key × 0.01 when that key exists, else 1.
     float GetGainModifier(std::string_view key) const;
     /// The table's integer × its gain modifier.
@@ -118,45 +118,39 @@ public:
     int GetNextLevelXp() const { return XpForLevel(Level + 1); }
     /// max(1, (1 + percent damage × 0.01) × damage), truncated.
     int ApplyPercentDamage(float damage) const;
-    /// Heals 1 with the chance of `stats.lifeSteal` (local player through the event; bots through `BotHealing`).
+    /// Heals 1 with the chance of `stats.lifeSteal`: the local player through the event, a bot through its
+    /// controller.
     void TryLifeSteal(const WeaponStats& stats);
 
-    // Inventory.
-    void ApplyCard(const std::shared_ptr<CardBase>& card);
-    void RemoveCard(const std::shared_ptr<CardBase>& card);
-    void AddWeapon(const std::shared_ptr<WeaponCard>& card, bool isStarting);
-    /// Removes the last held copy with the card's number; its effects come off only when a copy was removed.
-    void RemoveWeapon(const std::shared_ptr<WeaponCard>& card);
-    void RemoveAllWeapons();
-    /// A missing card is logged and not listed.
-    void AddItem(const std::shared_ptr<CardBase>& card);
-    void SetCharacter(const std::shared_ptr<CharacterCard>& card);
-    void SetMixCharacter(const std::shared_ptr<CharacterCard>& card);
-    void SetDifficultyCard(const std::shared_ptr<DifficultyCard>& card);
-    void AddStartingItems();
-    bool CanHoldWeaponType(AttackType type) const;
-    void AddAppearances(const std::vector<std::shared_ptr<AppearanceData>>& list);
-    void ClearSelection();
-    void ResetForRun(bool newRun);
-    /// Elite and horde waves from `firstWave`; stops early when the elite list runs out.
+    // Inventory: the operations live in `RunInventory`.
+    void ApplyCard(const std::shared_ptr<CardBase>& card) { m_inventory.ApplyCard(card); }
+    void RemoveCard(const std::shared_ptr<CardBase>& card) { m_inventory.RemoveCard(card); }
+    void AddWeapon(const std::shared_ptr<WeaponCard>& card, bool isStarting) {
+        m_inventory.AddWeapon(card, isStarting);
+    }
+    void RemoveWeapon(const std::shared_ptr<WeaponCard>& card) { m_inventory.RemoveWeapon(card); }
+    void RemoveAllWeapons() { m_inventory.RemoveAllWeapons(); }
+    void AddItem(const std::shared_ptr<CardBase>& card) { m_inventory.AddItem(card); }
+    void SetCharacter(const std::shared_ptr<CharacterCard>& card) { m_inventory.SetCharacter(card); }
+    void SetMixCharacter(const std::shared_ptr<CharacterCard>& card) { m_inventory.SetMixCharacter(card); }
+    void SetDifficultyCard(const std::shared_ptr<DifficultyCard>& card) { m_inventory.SetDifficultyCard(card); }
+    void AddStartingItems() { m_inventory.AddStartingItems(); }
+    bool CanHoldWeaponType(AttackType type) const { return m_inventory.CanHoldWeaponType(type); }
+    void AddAppearances(const std::vector<std::shared_ptr<AppearanceData>>& list) { m_inventory.AddAppearances(list); }
+    void ClearSelection() { m_inventory.ClearSelection(); }
+    void ResetForRun(bool newRun) { m_inventory.ResetForRun(newRun); }
+    void RecomputeSetBonuses() { m_inventory.RecomputeSetBonuses(); }
+    void RecomputeUniqueWeaponBonuses() { m_inventory.RecomputeUniqueWeaponBonuses(); }
+    void RecomputeAdditionalWeaponBonuses() { m_inventory.RecomputeAdditionalWeaponBonuses(); }
+
+    /// Elite and horde waves from `firstWave` at the match's difficulty; stops early when the elite list runs out.
     void BuildEliteSchedule(int firstWave, float hordeChance);
     bool IsEliteWave(EliteWaveKind kind) const;
     void ResetWaveCounters();
     /// Rolls the item explosions listed under `key` once: with the summed chance, one explosion of their summed
-    /// damage at `position`. An empty list draws nothing.
+    /// damage at `position`, set off by the participant's controller. An empty list draws nothing.
     void TryItemExplosion(std::string_view key, engine::Vector2 position);
-    void RecomputeSetBonuses();
-    void RecomputeUniqueWeaponBonuses();
-    void RecomputeAdditionalWeaponBonuses();
 
-    /// Sets off an item explosion: the first exploding effect of the list, where, its damage, and the stats whose
-    /// accuracy, crit and burning it uses. The explosion pool sets it; unset explodes nothing.
-    static inline std::function<void(PlayerRunData&, const ItemExplodingEffect&, engine::Vector2, int,
-                                     const WeaponStats&)>
-        ExplosionSpawner;
-
-    /// How a bot is healed (its controller's healing); unset heals nobody. Set by the bot controller.
-    std::function<void(int)> BotHealing;
 
     StatTable Effects;
     std::vector<EliteWaveEntry> EliteSchedule;
@@ -182,6 +176,5 @@ public:
     ::LinkedStatBonus LinkedStats;
 
 private:
-    void RecomputeAfterWeaponChange(bool setsFirst);
-    void RecomputeWeaponBonuses(std::vector<AppliedStatBonus>& applied, std::string_view listKey, int passes);
+    RunInventory m_inventory;
 };

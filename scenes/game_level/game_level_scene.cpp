@@ -14,7 +14,6 @@
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
 #include "core/run/map_mananger.h"
-#include "core/run/player_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -159,8 +158,6 @@ void GameLevelScene::Build(engine::Scene& scene) {
     Layout layout = ReadLayout();
     GameLayers::Setup();
     scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
-    // Started on its own (not from the menu), the scene brings the participant list the menu would have made.
-    if (PlayerManager::ins.Get() == nullptr) scene.CreateObject("PlayerManager").AddComponent<PlayerManager>();
 
     engine::SceneObject& map = scene.CreateObject("Map");
     MapMananger& manager = map.AddComponent<MapMananger>();

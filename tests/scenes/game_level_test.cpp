@@ -16,6 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
+#include "scenes/startup/process_owners.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/scripted_random.h"
 
@@ -26,6 +27,7 @@ protected:
     GameLevelTest() {
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLevelScene::Register(engine);
+        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
     }
     ~GameLevelTest() override { engine::Input::Reset(); }
 

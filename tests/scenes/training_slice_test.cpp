@@ -8,6 +8,7 @@
 #include "engine/io/resources.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/training_ground.h"
+#include "scenes/startup/process_owners.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -18,6 +19,7 @@ protected:
     TrainingSliceTest() {
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLevelScene::Register(engine);
+        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
         engine.Scenes().LoadScene(GameLevelScene::NAME);
         Step(10);
     }

@@ -8,6 +8,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "scenes/startup/process_owners.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -17,6 +18,7 @@ protected:
     MapManangerTest() {
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLevelScene::Register(engine);
+        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
     }
     ~MapManangerTest() override { AppState::Instance().Mode = PlayMode::Single; }
 

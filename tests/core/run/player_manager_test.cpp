@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/content/game_data.h"
 #include "core/framework/app_state.h"
+#include "core/framework/port.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_run_data.h"
+#include "core/run/random_names_port.h"
+#include "engine/core/log.h"
 #include "tests/core/run/run_fixture.h"
 #include "tests/core/run/test_content.h"
 
@@ -47,6 +51,36 @@ TEST_F(PlayerManagerTest, BotIdsFollowTheListSize) {
     ids.push_back(manager->InitPlayer()->AccountID);
     EXPECT_EQ(ids, (std::vector<int64_t>{10001, 10002, 10001}));
     EXPECT_FALSE(manager->GetPlayer(10001)->IsMine());
+}
+
+TEST_F(PlayerManagerTest, ABotAddedAfterRemovingAnEarlierOneKeepsTheOthersData) {
+    manager->InitPlayer();
+    PlayerEntry* kept = manager->InitPlayer();
+    ASSERT_EQ(kept->AccountID, 10002);
+    kept->RunData->Materials = 99;
+    manager->RemovePlayer(10001);
+    PlayerEntry* added = manager->InitPlayer();
+    EXPECT_EQ(added->AccountID, 10003) << "10002 is still listed";
+    EXPECT_NE(added, kept);
+    EXPECT_EQ(manager->players.size(), 3u);
+    EXPECT_EQ(manager->GetPlayer(10002)->RunData->Materials, 99) << "the listed bot was not reset";
+}
+
+/// Names every bot alike, so a test can tell the port's name from any other.
+class FixedNames final : public RandomNamesPort {
+public:
+    std::string GetRandomName() override { return "Moth"; }
+};
+
+TEST_F(PlayerManagerTest, BotsAreNamedThroughTheNamesPortAndUnnamedWithoutIt) {
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(manager->InitPlayer()->Name, "");
+        EXPECT_TRUE(log.Contains("no nickname table", engine::LogLevel::WARNING));
+    }
+    Port<RandomNamesPort>::Install(std::make_unique<FixedNames>());
+    EXPECT_EQ(manager->InitPlayer()->Name, "Moth");
+    Port<RandomNamesPort>::Reset();
 }
 
 TEST_F(PlayerManagerTest, ABotGetsACopyOfItsCharacterAndNoWeaponWithoutFirstWeapons) {

@@ -10,13 +10,25 @@
 #include "combat/weapons/weapon_stats.h"
 #include "core/framework/game_events.h"
 #include "core/framework/port.h"
+#include "core/players/player_controller.h"
 #include "core/players/player_hud_port.h"
 #include "engine/core/log.h"
 #include "tests/core/run/run_fixture.h"
 
 namespace {
 
-class PlayerRunDataTest : public test::RunTest {};
+class PlayerRunDataTest : public test::RunTest {
+protected:
+    /// The bot's unit in the arena, at `health` of `maxHealth`.
+    PlayerController& BotController(PlayerRunData& bot, int health, int maxHealth) {
+        auto& controller = Create("Bot").AddComponent<PlayerController>();
+        controller.Info = bot.Owner.lock();
+        controller.Info->Controller = controller;
+        controller.MaxStats.health = maxHealth;
+        controller.CurrentStats.health = health;
+        return controller;
+    }
+};
 
 TEST_F(PlayerRunDataTest, AFreshRunStartsFromTheInitialTable) {
     EXPECT_EQ(local->GetInt("stat_max_hp"), 10);
@@ -129,15 +141,29 @@ TEST_F(PlayerRunDataTest, AddXpFortyFromZeroGivesOneLevelAndTwoExperienceEvents)
     EXPECT_EQ(levelUps, 1);
 }
 
-TEST_F(PlayerRunDataTest, ABotLevellingUpGainsMaximumHealthAndIsHealed) {
+TEST_F(PlayerRunDataTest, ABotLevellingUpGainsMaximumHealthAndItsControllerIsHealed) {
     PlayerRunData& bot = AddBot();
-    int healed = 0;
-    bot.BotHealing = [&](int amount) { healed += amount; };
+    PlayerController& controller = BotController(bot, 5, 20);
     bot.SetInt("xp_gain", 100);
     bot.AddXp(20);
     EXPECT_EQ(bot.Level, 1) << "doubled to 40 experience";
     EXPECT_EQ(bot.GetInt("stat_max_hp"), 11);
-    EXPECT_EQ(healed, 1);
+    EXPECT_EQ(controller.CurrentStats.health, 6);
+}
+
+TEST_F(PlayerRunDataTest, ABotsLifeStealHealsItsControllerUpToItsMaximum) {
+    PlayerRunData& bot = AddBot();
+    PlayerController& controller = BotController(bot, 19, 20);
+    WeaponStats stealing;
+    stealing.lifeSteal = 1.0f;
+    bot.TryLifeSteal(stealing);
+    EXPECT_EQ(controller.CurrentStats.health, 20);
+    bot.TryLifeSteal(stealing);
+    EXPECT_EQ(controller.CurrentStats.health, 20) << "never above the maximum";
+    controller.IsDead = true;
+    controller.CurrentStats.health = 3;
+    bot.TryLifeSteal(stealing);
+    EXPECT_EQ(controller.CurrentStats.health, 3) << "the dead are not healed";
 }
 
 struct FormulaCase {

@@ -8,6 +8,7 @@
 
 #include "combat/items/item_service.h"
 #include "core/content/game_data.h"
+#include "core/run/game_manager.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
@@ -32,13 +33,12 @@ protected:
         PlayerRunData::CurrentWave = 0;
         PlayerRunData::IsMixRun = false;
         PlayerRunData::IsEndless = false;
-        PlayerRunData::GameDifficulty = nullptr;
+        GameManager::GameDifficulty = 0;
     }
 
     /// A bot entry listed after the local one, with fresh run data.
     PlayerRunData& AddBot() {
-        PlayerEntry& bot = manager->AddPlayer(
-            manager->MakeEntry(PlayerManager::AccountID + static_cast<int64_t>(manager->players.size())));
+        PlayerEntry& bot = manager->AddPlayer(manager->MakeEntry(manager->NextBotId()));
         bot.RunData->ResetForRun(false);
         return *bot.RunData;
     }

@@ -160,13 +160,13 @@ protected:
 };
 
 TEST_F(EliteScheduleTest, LowDifficultiesHaveNoSpecialWaves) {
-    PlayerRunData::GameDifficulty = [] { return 1; };
+    GameManager::GameDifficulty = 1;
     local->BuildEliteSchedule(10, 0.4f);
     EXPECT_TRUE(local->EliteSchedule.empty());
 }
 
 TEST_F(EliteScheduleTest, HighDifficultyWithoutHordesGetsThreeDistinctElites) {
-    PlayerRunData::GameDifficulty = [] { return 4; };
+    GameManager::GameDifficulty = 4;
     test::ScriptedRandom& script = Script();
     script.integers = {11, 0, 13, 0, 17, 0};
     script.fractions = {0.9f, 0.9f, 0.9f};
@@ -187,7 +187,7 @@ TEST_F(EliteScheduleTest, HighDifficultyWithoutHordesGetsThreeDistinctElites) {
 }
 
 TEST_F(EliteScheduleTest, AHordeIsDrawnAtOrBelowTheChanceAndTheThirdSlotIsAlwaysAnElite) {
-    PlayerRunData::GameDifficulty = [] { return 5; };
+    GameManager::GameDifficulty = 5;
     test::ScriptedRandom& script = Script();
     script.integers = {10, 14, 16, 0};
     script.fractions = {0.4f, 0.4f, 0.0f};
@@ -203,7 +203,7 @@ TEST_F(EliteScheduleTest, AHordeIsDrawnAtOrBelowTheChanceAndTheThirdSlotIsAlways
 }
 
 TEST_F(EliteScheduleTest, AnExhaustedEliteListStopsTheSchedule) {
-    PlayerRunData::GameDifficulty = [] { return 4; };
+    GameManager::GameDifficulty = 4;
     ItemService::Instance()->Elites.resize(1);
     test::ScriptedRandom& script = Script();
     script.fractions = {0.9f, 0.9f, 0.9f};
@@ -211,27 +211,6 @@ TEST_F(EliteScheduleTest, AnExhaustedEliteListStopsTheSchedule) {
     local->BuildEliteSchedule(10, 0.0f);
     EXPECT_EQ(local->EliteSchedule.size(), 1u);
     EXPECT_TRUE(log.Contains("no elite left", engine::LogLevel::WARNING));
-}
-
-TEST_F(EliteScheduleTest, ItemExplosionsRollOnceWithTheSummedChanceAndDamage) {
-    test::ScriptedRandom& script = Script();
-    script.fractions = {0.6f, 0.5f};
-    std::vector<int> damages;
-    PlayerRunData::ExplosionSpawner = [&](PlayerRunData&, const ItemExplodingEffect&, engine::Vector2, int damage,
-                                          const WeaponStats&) { damages.push_back(damage); };
-    local->TryItemExplosion("explode_on_consumable", {});
-    EXPECT_EQ(script.fractions.size(), 2u) << "an empty list draws no number";
-    for (int damage : {4, 6}) {
-        auto explosion = MakeEffect<ItemExplodingEffect>("explode_on_consumable", 0);
-        explosion->Chance = 0.25f;
-        explosion->WeaponStats = std::make_shared<WeaponStats>();
-        explosion->WeaponStats->damage = damage;
-        explosion->ApplyEffect(*local);
-    }
-    local->TryItemExplosion("explode_on_consumable", {});
-    local->TryItemExplosion("explode_on_consumable", {});
-    PlayerRunData::ExplosionSpawner = nullptr;
-    EXPECT_EQ(damages, (std::vector<int>{10})) << "0.6 misses a chance of 0.5, 0.5 meets it";
 }
 
 TEST_F(RunInventoryTest, ANewMixRunListsTheBonusCardThenBothCharacters) {

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/framework/client_static_config.h"
+#include "core/framework/port.h"
+#include "core/framework/services_port.h"
+#include "core/framework/startup_settings.h"
+#include "core/players/player_controller.h"
+#include "core/run/player_entry.h"
+#include "core/run/player_manager.h"
+#include "core/run/random_names_port.h"
+#include "engine/io/resources.h"
+#include "engine/io/web_request.h"
+#include "lobby/random_names.h"
+#include "scenes/game_level/game_level_scene.h"
+#include "scenes/scene_catalog.h"
+#include "services/platform_services.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+/// The game's scenes registered as the game registers them, started the way `--start-scene GameLevel` starts.
+class ScenePortsTest : public test::EngineTest {
+protected:
+    ScenePortsTest() {
+        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+        StartupSettings::Instance().UseBundledDefaults();
+        StartupSettings::Instance().SceneAfterStartup = GameLevelScene::NAME;
+        PlatformServices::Install();
+        SceneCatalog::RegisterAll(engine);
+    }
+    ~ScenePortsTest() override {
+        StartupSettings::Instance().SceneAfterStartup = "Menu";
+        Port<ServicesPort>::Reset();
+        Port<RandomNamesPort>::Reset();
+        ClientStaticConfig::SetInstance({});
+    }
+
+    std::string ActiveScene() { return engine.Scenes().GetActiveScene()->Name(); }
+    void LoadFirstScene() {
+        engine.Scenes().LoadScene("FirstScene");
+        Step();
+    }
+    /// Steps the start-up scene, waiting out the bundled configuration between frames, until it has moved on.
+    void StepStartup() {
+        for (int i = 0; i < 20 && ActiveScene() == "FirstScene"; ++i) {
+            engine::WebRequest::FinishPendingTransfers();
+            Step();
+        }
+    }
+};
+
+TEST_F(ScenePortsTest, StartUpInstallsTheNamesPortAndKeepsTheParticipantListForTheProcess) {
+    LoadFirstScene();
+    ASSERT_EQ(ActiveScene(), "FirstScene");
+    EXPECT_TRUE(Port<RandomNamesPort>::IsInstalled());
+    PlayerManager* manager = PlayerManager::ins.Get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(&manager->GetSceneObject().GetScene(), &engine.Scenes().KeptScene());
+
+    StepStartup();
+    ASSERT_EQ(ActiveScene(), GameLevelScene::NAME);
+    Step(2);
+    EXPECT_EQ(PlayerManager::ins.Get(), manager) << "the run uses start-up's list";
+    EXPECT_EQ(engine.Scenes().FindObjectsOfType<PlayerManager>().size(), 1u) << "the run scene makes none";
+    ASSERT_NE(manager->GetMyPlayer(), nullptr);
+    EXPECT_NE(manager->GetMyPlayer()->Controller.Get(), nullptr) << "the run placed the local participant";
+}
+
+TEST_F(ScenePortsTest, ABotMadeInTheRunIsNamedFromTheNicknameTable) {
+    LoadFirstScene();
+    StepStartup();
+    ASSERT_EQ(ActiveScene(), GameLevelScene::NAME);
+    PlayerEntry* bot = PlayerManager::ins.Get()->InitPlayer();
+    ASSERT_NE(bot, nullptr);
+    EXPECT_NE(std::ranges::find(RandomNames::NAMES, bot->Name), RandomNames::NAMES.end()) << bot->Name;
+}
+
+}  // namespace
