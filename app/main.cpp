@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "core/content/game_data_roster.h"
 #include "core/framework/startup_settings.h"
 #include "engine/core/engine.h"
 #include "engine/io/player_prefs.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(options.dataDir);
     ApplyStartupSettings(options);
     PlatformServices::Install();
+    GameDataRoster::Install();
     engine::Engine engine(options.seed.value_or(std::random_device{}()));
     engine.SetPrefs(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));

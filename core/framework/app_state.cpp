@@ -4,3 +4,7 @@ AppState& AppState::Instance() {
     static AppState state;
     return state;
 }
+
+void AppState::Reset() {
+    Instance() = AppState{};
+}

@@ -28,6 +28,10 @@ std::shared_ptr<PlayerEntry> LocalEntry() {
 
 }  // namespace
 
+void GameManager::Reset() {
+    s_matchState = ::MatchState::Wait;
+}
+
 GameManager* GameManager::Instance() {
     return FindSceneInstance(s_instance);
 }

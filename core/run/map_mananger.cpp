@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/framework/app_state.h"
+#include "core/framework/port.h"
 #include "core/framework/scene_instance.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -26,6 +27,10 @@ bool IsLive() {
 
 MapMananger* MapMananger::Instance() {
     return FindSceneInstance(s_instance);
+}
+
+void MapMananger::Awake() {
+    Port<MapSizePort>::Attach(*this);
 }
 
 void MapMananger::Start() {

@@ -173,6 +173,19 @@ PlayerRunData* PlayerRunData::GetLocal() {
     return mine ? mine->RunData.get() : nullptr;
 }
 
+void PlayerRunData::Reset() {
+    RegularWaveCount = 20;
+    CurrentWave = 0;
+    RebirthsLeft = 0;
+    RebirthAdsWatched = 0;
+    ShareRebirthCount = 0;
+    AdPurchasesLeft = 0;
+    AdPurchaseAdsWatched = 0;
+    IsEndless = false;
+    IsMixRun = false;
+    GameDifficulty = nullptr;
+}
+
 float PlayerRunData::GetEndlessFactor(int wave) {
     if (wave == -1) wave = CurrentWave + 1;
     float m = std::max(0.0f, static_cast<float>(wave - 20));

@@ -62,6 +62,8 @@ public:
     /// The match's difficulty index (the match controller's `GameDifficulty`), read by the elite schedule.
     /// Unset reads as 0.
     static inline std::function<int()> GameDifficulty;
+    /// The class-wide values back to their launch values; each participant's own data stays (see `ResetForRun`).
+    static void Reset();
 
     explicit PlayerRunData(std::weak_ptr<PlayerEntry> owner);
     PlayerRunData(const PlayerRunData&) = delete;

@@ -23,7 +23,6 @@ protected:
     ~CardTooltipTest() override {
         engine::Localizer::Reset();
         engine::Resources::SetRoot(m_previousRoot);
-        GameData::ResetInstance();
     }
 
     std::string m_previousRoot = engine::Resources::Root();
@@ -31,7 +30,6 @@ protected:
 
 TEST_F(CardTooltipTest, EveryShippedCardReadsWithoutAMissingTermInBothLanguages) {
     engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-    GameData::ResetInstance();
     GameData* data = GameData::Instance();
     ASSERT_NE(data, nullptr);
     PlayerRunData runData{std::weak_ptr<PlayerEntry>()};

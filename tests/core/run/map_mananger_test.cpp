@@ -18,7 +18,6 @@ protected:
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLevelScene::Register(engine);
     }
-    ~MapManangerTest() override { AppState::Instance().Mode = PlayMode::Single; }
 
     MapMananger& Load(PlayMode mode) {
         AppState::Instance().Mode = mode;
