@@ -16,7 +16,7 @@
 #include "combat/effects/stat_effect.h"
 #include "combat/effects/stat_with_max_effect.h"
 #include "combat/effects/suit_card_effect.h"
-#include "combat/items/item_service.h"
+#include "combat/items/run_item_source.h"
 #include "combat/items/shop_offer.h"
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
@@ -503,7 +503,7 @@ void PlayerRunData::ResetForRun(bool newRun) {
         RebirthAdsWatched = 0;
         AdPurchaseAdsWatched = 0;
         RebirthsLeft = ClientStaticConfig::Instance().RebirthCount;
-        if (ItemService* service = ItemService::Instance()) service->FillTierPools();
+        if (RunItemSource* items = RunItemSource::Loaded()) items->FillTierPools();
     }
 }
 
@@ -511,7 +511,7 @@ void PlayerRunData::BuildEliteSchedule(int firstWave, float hordeChance) {
     EliteSchedule.clear();
     int difficulty = GameDifficulty ? GameDifficulty() : 0;
     std::vector<std::shared_ptr<MonsterSettings>> elites;
-    if (ItemService* service = ItemService::Instance()) elites = service->Elites;
+    if (const RunItemSource* items = RunItemSource::Loaded()) elites = items->EliteMonsters();
     // This character never meets hordes.
     if (Character && Character->CardNumber == 1036) hordeChance = 0.0f;
     if (difficulty < 2) return;
@@ -589,10 +589,10 @@ void PlayerRunData::RecomputeSetBonuses() {
             }
         }
     }
-    ItemService* service = ItemService::Instance();
+    const RunItemSource* items = RunItemSource::Loaded();
     for (const auto& [type, count] : counts) {
         if (count < 2) continue;
-        const SuitCardEffect* set = service ? service->FindSetEffect(type) : nullptr;
+        const SuitCardEffect* set = items ? items->FindSetEffect(type) : nullptr;
         size_t tier = static_cast<size_t>(std::min(count - 2, 4));
         if (!set || tier >= set->SetBonuses.size()) {
             engine::Log::Warning("PlayerRunData: no set bonus tier {} for weapon class {}", tier,
