@@ -26,7 +26,6 @@ protected:
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLevelScene::Register(engine);
     }
-    ~GameLevelTest() override { engine::Input::Reset(); }
 
     /// The arena drawn at the window's size with the map look `look`, after the first wave has entered.
     engine::Image DrawArena(int look) {

@@ -10,6 +10,8 @@
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "engine/input/input.h"
+#include "engine/io/localizer.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/advertisement.h"
 
@@ -28,6 +30,8 @@ void ResetProcessState() {
     GameManager::Reset();
     ADMgr::Reset();
     Advertisement::Reset();
+    engine::Input::Reset();
+    engine::Localizer::Reset();
 }
 
 }  // namespace test

@@ -2,8 +2,8 @@
 
 namespace test {
 
-/// Puts every process-wide holder of every layer back as at launch. It lives with the tests, the one place that
-/// sees all layers; the game itself never needs it.
+/// Puts every process-wide holder of every layer back as at launch, the engine's input and localisation too. It lives
+/// with the tests, the one place that sees all layers; the game itself never needs it.
 void ResetProcessState();
 
 }  // namespace test

@@ -20,10 +20,7 @@ namespace {
 
 class CardTooltipTest : public test::EngineTest {
 protected:
-    ~CardTooltipTest() override {
-        engine::Localizer::Reset();
-        engine::Resources::SetRoot(m_previousRoot);
-    }
+    ~CardTooltipTest() override { engine::Resources::SetRoot(m_previousRoot); }
 
     std::string m_previousRoot = engine::Resources::Root();
 };

@@ -28,7 +28,6 @@ public:
 class SaveManagerTest : public test::EngineTest {
 protected:
     SaveManagerTest() { engine::Resources::SetRoot(MARROWVALE_DATA_DIR); }
-    ~SaveManagerTest() override { engine::Localizer::Reset(); }
 
     SaveManager& Wake() { return Create("SaveManager").AddComponent<SaveManager>(); }
 };
