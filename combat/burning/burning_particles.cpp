@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/run/player_run_data.h"
+#include "core/units/entity.h"
 #include "core/units/find_in_parents.h"
 #include "core/units/local_run_data.h"
-#include "core/units/unit.h"
 #include "engine/core/log.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/particle_system.h"
@@ -18,15 +18,15 @@ void BurningParticles::Awake() {
 }
 
 void BurningParticles::OnTriggerEnter2D(engine::Collider2D& other) {
-    Unit* unit = FindInParents<Unit>(other.GetSceneObject());
+    Entity* unit = FindInParents<Entity>(other.GetSceneObject());
     if (unit && !unit->IsDead) m_unitsInRange.emplace_back(*unit);
 }
 
 void BurningParticles::OnTriggerExit2D(engine::Collider2D& other) {
-    Unit* unit = FindInParents<Unit>(other.GetSceneObject());
+    Entity* unit = FindInParents<Entity>(other.GetSceneObject());
     if (!unit) return;
     auto found = std::find_if(m_unitsInRange.begin(), m_unitsInRange.end(),
-                              [&](const engine::Ref<Unit>& entry) { return entry.Get() == unit; });
+                              [&](const engine::Ref<Entity>& entry) { return entry.Get() == unit; });
     if (found != m_unitsInRange.end()) m_unitsInRange.erase(found);
 }
 
@@ -67,13 +67,13 @@ void BurningParticles::InitData() {
 
 void BurningParticles::OnUpdate() {
     if (!IsSpreading() || !BurningData || BurningData->Spread <= 0 || m_unitsInRange.empty()) return;
-    auto target = std::find_if(m_unitsInRange.begin(), m_unitsInRange.end(), [](const engine::Ref<Unit>& entry) {
-        const Unit* unit = entry.Get();
+    auto target = std::find_if(m_unitsInRange.begin(), m_unitsInRange.end(), [](const engine::Ref<Entity>& entry) {
+        const Entity* unit = entry.Get();
         return unit && !unit->IsDead && unit->IsBurning();
     });
     if (target == m_unitsInRange.end()) return;
     // Resolved before the hand-over: applying the fire may change what is in range.
-    Unit* unit = target->Get();
+    Entity* unit = target->Get();
     BurningData->Spread = std::max(0, BurningData->Spread - 1);
     const ::BurningData handed = *BurningData;
     BurningData->Spread = 0;

@@ -14,10 +14,11 @@ class Collider2D;
 class ParticleSystem;
 }  // namespace engine
 
-class Unit;
+class Entity;
 
 /// The fire on a unit: particles in the colour of the burning kind and, while spreading is on, a trigger area
 /// that hands the fire on to a burning unit standing in it. Lives on a child of its unit; the unit drives it.
+/// It sees its neighbours as entities only, so it needs nothing of the unit beyond the burning hooks.
 class BurningParticles final : public engine::Component {
 public:
     /// Takes the particle system and the circle trigger of its object when none were set.
@@ -41,9 +42,9 @@ public:
     /// Spreading, each frame of the unit: the first burning unit in range gets this fire, once per application.
     void OnUpdate();
 
-    /// Units whose colliders are inside the spread area, once per collider (never the fire's own unit: parts of
-    /// one body never meet).
-    const std::vector<engine::Ref<Unit>>& UnitsInRange() const { return m_unitsInRange; }
+    /// Live entities whose colliders are inside the spread area, once per collider (never the fire's own unit:
+    /// parts of one body never meet). Only units among them ever burn, so only they take a hand-over.
+    const std::vector<engine::Ref<Entity>>& UnitsInRange() const { return m_unitsInRange; }
 
     engine::Color RedColor{1.0f, 0.35f, 0.1f, 1.0f};
     engine::Color BlueColor{0.2f, 0.6f, 1.0f, 1.0f};
@@ -54,5 +55,5 @@ public:
     std::optional<::BurningData> BurningData;
 
 private:
-    std::vector<engine::Ref<Unit>> m_unitsInRange;
+    std::vector<engine::Ref<Entity>> m_unitsInRange;
 };

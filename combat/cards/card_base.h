@@ -8,6 +8,7 @@
 #include "combat/cards/card_state.h"
 #include "combat/cards/card_type.h"
 #include "engine/core/event.h"
+#include "core/framework/prefs_store.h"
 
 class Effect;
 class PlayerRunData;
@@ -20,10 +21,10 @@ class Sprite;
 class CardBase {
 public:
     /// Suffixes of the card's preference keys, appended to `ItemName` without a separator.
-    static constexpr std::string_view LockKey = "_LOCK";
-    static constexpr std::string_view LevelKey = "_Level";
-    static constexpr std::string_view EndLessKey = "_EndLessLevel";
-    static constexpr std::string_view EndLessDiffKey = "_EndLessDiff";
+    static constexpr std::string_view LockKey = PrefsStore::LOCK_SUFFIX;
+    static constexpr std::string_view LevelKey = PrefsStore::LEVEL_SUFFIX;
+    static constexpr std::string_view EndLessKey = PrefsStore::END_LESS_LEVEL_SUFFIX;
+    static constexpr std::string_view EndLessDiffKey = PrefsStore::END_LESS_DIFF_SUFFIX;
 
     CardBase();
     virtual ~CardBase();

@@ -16,6 +16,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+RunItemSource* RunItemSource::Loaded() {
+    return ItemService::Instance();
+}
+
 namespace {
 
 /// A raw stat of the local player; 0 while there is none.

@@ -7,6 +7,7 @@
 
 #include "combat/effects/suit_card_effect.h"
 #include "combat/items/item_pool_key.h"
+#include "combat/items/run_item_source.h"
 #include "combat/items/shop_offer.h"
 #include "combat/items/tier_data.h"
 #include "core/framework/signletons_data_base.h"
@@ -21,7 +22,7 @@ struct MonsterSettings;
 /// Decides what a run offers: sorts the unlocked cards into four tiers, rolls tiers by wave and luck, draws shop
 /// offers, box items and level-up choices, and prices cards. Every draw is for the local player. Loaded once
 /// from "Singletons/ItemService". A draw from an empty pool gives no card (logged).
-class ItemService final : public SignletonsDataBase<ItemService> {
+class ItemService final : public SignletonsDataBase<ItemService>, public RunItemSource {
 public:
     using Offers = std::vector<std::shared_ptr<ShopOffer>>;
 
@@ -41,7 +42,7 @@ public:
     ItemService();
 
     /// Fills the tier pools from the loaded `GameData`.
-    void FillTierPools();
+    void FillTierPools() override;
     /// Fills the tier pools from `data`: every unlocked card allowed in the current mode, by its level.
     void FillTierPools(const GameData& data);
     void InitTiers();
@@ -62,7 +63,8 @@ public:
     static int GetPrice(int wave, int basePrice, bool applyModifiers, bool isWeapon);
     static int GetRecycleValue(int wave, int basePrice, bool isWeapon, bool applyModifiers);
     static int NextRerollPrice(int wave, int previous);
-    const SuitCardEffect* FindSetEffect(CardType type) const;
+    const SuitCardEffect* FindSetEffect(CardType type) const override;
+    const std::vector<std::shared_ptr<MonsterSettings>>& EliteMonsters() const override { return Elites; }
 
     const std::array<TierData, TIER_COUNT>& TiersData() const { return m_TiersData; }
 

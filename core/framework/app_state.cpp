@@ -11,3 +11,7 @@ AppState& AppState::Instance() {
 bool AppState::IsAimJoystickActive() const {
     return UseAimJoystick && Port<AimJoystickPort>::Get().AimInput() != engine::Vector2::Zero();
 }
+
+void AppState::Reset() {
+    Instance() = AppState{};
+}

@@ -23,6 +23,8 @@ struct EnumNames<PlayMode> {
 class AppState final {
 public:
     static AppState& Instance();
+    /// Back to the values of a fresh launch.
+    static void Reset();
 
     PlayMode Mode = PlayMode::Single;
     /// The second on-screen joystick aims the weapons (Live runs).

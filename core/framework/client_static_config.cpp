@@ -105,6 +105,10 @@ void ClientStaticConfig::SetInstance(ClientStaticConfig config) {
     Instance() = std::move(config);
 }
 
+void ClientStaticConfig::Reset() {
+    SetInstance({});
+}
+
 std::optional<ClientStaticConfig> ClientStaticConfig::FromJson(std::string_view text) {
     engine::JsonFields fields("ClientStaticConfig");
     std::optional<nlohmann::json> document = fields.Parse(text);

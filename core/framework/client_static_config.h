@@ -15,6 +15,8 @@ public:
     static ClientStaticConfig& Instance();
     /// Makes `config` the process-wide record (the start-up scene, once the document is read).
     static void SetInstance(ClientStaticConfig config);
+    /// Back to the built-in defaults, as at launch.
+    static void Reset();
     /// The record mapped field by field from a configuration document: keys that name no field are ignored, a
     /// field of the wrong type keeps its default and is logged. None (logged) when the text is not a JSON object.
     static std::optional<ClientStaticConfig> FromJson(std::string_view text);

@@ -3,11 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "core/run/match_state.h"
 #include "engine/core/event.h"
 #include "engine/core/vector2.h"
 
 class CardBase;
+// The run model defines it; the hub only passes it on.
+enum class MatchState : int;
 class PlayerRunData;
 class Unit;
 struct UnitStats;
@@ -37,6 +38,9 @@ public:
     static inline engine::Event<std::function<void()>> OnPlayerDying;
     static inline engine::Event<> OnRewardAdWatched;
     static inline engine::Event<PlayerRunData&, const std::string&, int> OnGoldStatApplied;
+
+    /// Drops every subscriber of every event, as at launch.
+    static void Reset();
 
     /// `state` is the new state; `wasPaused` whether the previous one was Pause.
     static void RaiseMatchStateChanged(MatchState state, bool wasPaused) {

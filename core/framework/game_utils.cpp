@@ -7,7 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/run/map_mananger.h"
+#include "core/framework/map_size_port.h"
+#include "core/framework/port.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -15,11 +16,6 @@
 #include "engine/render/sprite_library.h"
 
 namespace {
-
-engine::Vector2 CurrentMapSize() {
-    MapMananger* map = MapMananger::Instance();
-    return map ? map->CurMapSize : engine::Vector2::Zero();
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -109,7 +105,7 @@ bool GameUtils::IsOffScreen(engine::Vector2 position) {
 }
 
 engine::Vector2 GameUtils::RandomMapPosition(int margin) {
-    return RandomMapPosition(margin, CurrentMapSize());
+    return RandomMapPosition(margin, Port<MapSizePort>::Get().CurrentMapSize());
 }
 
 engine::Vector2 GameUtils::RandomMapPosition(int margin, engine::Vector2 halfExtents) {
@@ -125,7 +121,7 @@ engine::Vector2 GameUtils::RandomMapPosition(int margin, engine::Vector2 halfExt
 }
 
 engine::Vector2 GameUtils::RandomPositionNear(engine::Vector2 centre, float size, int margin) {
-    return RandomPositionNear(centre, size, margin, CurrentMapSize());
+    return RandomPositionNear(centre, size, margin, Port<MapSizePort>::Get().CurrentMapSize());
 }
 
 engine::Vector2 GameUtils::RandomPositionNear(engine::Vector2 centre, float size, int margin,

@@ -67,7 +67,7 @@ public:
     /// Whether the world position lies outside the main camera's view on either axis; false without a camera.
     static bool IsOffScreen(engine::Vector2 position);
 
-    /// A random point that keeps `margin` from the edge of the map (`MapMananger::CurMapSize`), though the range
+    /// A random point that keeps `margin` from the edge of the map (`MapSizePort`), though the range
     /// never shrinks below ±(half the extent + 1).
     static engine::Vector2 RandomMapPosition(int margin);
     static engine::Vector2 RandomMapPosition(int margin, engine::Vector2 halfExtents);

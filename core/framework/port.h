@@ -1,9 +1,37 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
+#include <vector>
 
 #include "engine/core/object.h"
+
+template <class Interface>
+class Port;
+
+/// Every port installed since launch, so that all of them can be put back at once.
+class Ports final {
+public:
+    /// Puts every port that was ever installed or attached back to its defaults.
+    static void ResetAll() {
+        for (void (*reset)() : Installed())
+            reset();
+    }
+
+private:
+    template <class Interface>
+    friend class Port;
+
+    static void Remember(void (*reset)()) {
+        std::vector<void (*)()>& installed = Installed();
+        if (std::find(installed.begin(), installed.end(), reset) == installed.end()) installed.push_back(reset);
+    }
+    static std::vector<void (*)()>& Installed() {
+        static std::vector<void (*)()> resets;
+        return resets;
+    }
+};
 
 /// The one way a lower layer calls a higher one. `Interface` declares the calls with do-nothing defaults; the
 /// owner of the higher side installs an implementation: start-up an owned one for a process-wide service, a scene
@@ -22,6 +50,7 @@ public:
     /// Takes ownership of a process-wide implementation; null puts back the defaults.
     static void Install(std::unique_ptr<Interface> implementation) {
         Reset();
+        Ports::Remember(&Reset);
         Owned() = std::move(implementation);
     }
 
@@ -30,6 +59,7 @@ public:
     requires std::derived_from<Component, Interface> && std::derived_from<Component, engine::Object>
     static void Attach(Component& component) {
         Reset();
+        Ports::Remember(&Reset);
         AttachedId() = component.GetObjectId();
         AttachedCast() = [](engine::Object* object) -> Interface* { return static_cast<Component*>(object); };
     }

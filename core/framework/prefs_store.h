@@ -16,6 +16,11 @@ public:
     static constexpr std::string_view LAST_FIRST_LOGIN_TIME = "LastFirstLoginTime";
     /// 1 once the player agreed to the privacy terms; 0 by default.
     static constexpr std::string_view PRIVARY = "Privary";
+    /// Suffixes of a card's progress keys, appended to its item name without a separator.
+    static constexpr std::string_view LOCK_SUFFIX = "_LOCK";
+    static constexpr std::string_view LEVEL_SUFFIX = "_Level";
+    static constexpr std::string_view END_LESS_LEVEL_SUFFIX = "_EndLessLevel";
+    static constexpr std::string_view END_LESS_DIFF_SUFFIX = "_EndLessDiff";
 
     static PrefsStore& Instance();
 

@@ -1,8 +1,8 @@
 #include "core/framework/save_manager.h"
 
-#include "combat/cards/card_base.h"
-#include "combat/cards/character_card.h"
-#include "core/content/game_data.h"
+#include "core/framework/character_roster_port.h"
+#include "core/framework/port.h"
+#include "core/framework/prefs_store.h"
 #include "core/framework/scene_instance.h"
 #include "engine/core/log.h"
 #include "engine/io/player_prefs.h"
@@ -46,17 +46,17 @@ void SaveManager::Save() {
 }
 
 void SaveManager::UpdateCharacterMaxLevel(std::string_view name, int level) {
-    std::string key = Key(name, CardBase::LevelKey);
+    std::string key = Key(name, PrefsStore::LEVEL_SUFFIX);
     if (PlayerPrefs::GetInt(key, -1) < level) PlayerPrefs::SetInt(key, level);
 }
 
 void SaveManager::UpdateLockState(std::string_view name, int value) {
-    PlayerPrefs::SetInt(Key(name, CardBase::LockKey), value);
+    PlayerPrefs::SetInt(Key(name, PrefsStore::LOCK_SUFFIX), value);
 }
 
 void SaveManager::UpdateEndLessMaxLevel(std::string_view name, int level, int difficulty) {
-    std::string difficultyKey = Key(name, CardBase::EndLessDiffKey);
-    std::string levelKey = Key(name, CardBase::EndLessKey);
+    std::string difficultyKey = Key(name, PrefsStore::END_LESS_DIFF_SUFFIX);
+    std::string levelKey = Key(name, PrefsStore::END_LESS_LEVEL_SUFFIX);
     int storedDifficulty = PlayerPrefs::GetInt(difficultyKey, -1);
     int storedLevel = PlayerPrefs::GetInt(levelKey, -1);
     if (storedDifficulty < difficulty || (storedDifficulty == difficulty && storedLevel < level)) {
@@ -66,10 +66,8 @@ void SaveManager::UpdateEndLessMaxLevel(std::string_view name, int level, int di
 }
 
 bool SaveManager::CheckPassLevelState(int difficulty) {
-    const GameData* data = GameData::Instance();
-    if (!data) return false;
-    for (const auto& character : data->AllCharacter) {
-        if (PlayerPrefs::GetInt(Key(character->ItemName, CardBase::LevelKey), -1) >= difficulty) return true;
+    for (const std::string& name : Port<CharacterRosterPort>::Get().CharacterNames()) {
+        if (PlayerPrefs::GetInt(Key(name, PrefsStore::LEVEL_SUFFIX), -1) >= difficulty) return true;
     }
     return false;
 }

@@ -27,7 +27,7 @@ public:
     static void UpdateLockState(std::string_view name, int value);
     /// Keeps the best endless result, by difficulty first and then by level.
     static void UpdateEndLessMaxLevel(std::string_view name, int level, int difficulty);
-    /// Whether some character has won at least `difficulty`.
+    /// Whether some character (as `CharacterRosterPort` names them) has won at least `difficulty`.
     static bool CheckPassLevelState(int difficulty);
 
     SaveState state;

@@ -28,8 +28,8 @@ public:
         return m_instance.get();
     }
 
-    /// Forgets the kept asset (tests and tools that swap the content).
-    static void ResetInstance() { m_instance.reset(); }
+    /// Forgets the kept asset, as at launch: the next `Instance` loads it again.
+    static void Reset() { m_instance.reset(); }
     /// Replaces the kept asset by `instance` (tests that build their content in code).
     static void SetInstance(std::unique_ptr<T> instance) { m_instance = std::move(instance); }
 

@@ -14,15 +14,21 @@ std::string BundledUrl(const std::string& relative) {
     return "file://" + (root / relative).generic_string();
 }
 
+StartupSettings LaunchSettings() {
+    StartupSettings settings;
+    settings.UseBundledDefaults();
+    return settings;
+}
+
 }  // namespace
 
 StartupSettings& StartupSettings::Instance() {
-    static StartupSettings settings = [] {
-        StartupSettings defaults;
-        defaults.UseBundledDefaults();
-        return defaults;
-    }();
+    static StartupSettings settings = LaunchSettings();
     return settings;
+}
+
+void StartupSettings::Reset() {
+    Instance() = LaunchSettings();
 }
 
 void StartupSettings::UseBundledDefaults() {

@@ -7,6 +7,8 @@
 class StartupSettings final {
 public:
     static StartupSettings& Instance();
+    /// Back to the launch values: the bundled URLs under the current resources root, the menu after start-up.
+    static void Reset();
 
     /// The configuration host; the configuration document's path is appended to it.
     std::string ConfigBaseUrl;

@@ -28,6 +28,11 @@ std::shared_ptr<PlayerEntry> LocalEntry() {
 
 }  // namespace
 
+void GameManager::Reset() {
+    s_matchState = ::MatchState::Wait;
+    GameDifficulty = 0;
+}
+
 GameManager* GameManager::Instance() {
     return FindSceneInstance(s_instance);
 }

@@ -38,6 +38,8 @@ public:
     static ::MatchState MatchState() { return s_matchState; }
     /// Raises the match-state event (listeners still read the old state), then stores the new one.
     static void SetMatchState(::MatchState state);
+    /// The class-wide match state back to `Wait`, as at launch.
+    static void Reset();
 
     /// An empty scene of that name, entered in the cache table; a name already there is returned as it is.
     engine::Scene& CreateCacheScene(const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/framework/app_state.h"
+#include "core/framework/port.h"
 #include "core/framework/scene_instance.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
@@ -30,6 +31,10 @@ bool IsLive() {
 
 MapMananger* MapMananger::Instance() {
     return FindSceneInstance(s_instance);
+}
+
+void MapMananger::Awake() {
+    Port<MapSizePort>::Attach(*this);
 }
 
 void MapMananger::Start() {

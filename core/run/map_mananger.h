@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/map_size_port.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -20,7 +21,7 @@ class Transform;
 
 /// The arena's ground in "GameLevel": picks one of the authored map looks when the run scene starts, scales the
 /// map at every wave entry, scatters ornaments once, and in Live mode shows the shrinking safe circle.
-class MapMananger final : public engine::Component {
+class MapMananger final : public engine::Component, public MapSizePort {
 public:
     /// One authored map look.
     struct MapInfor {
@@ -32,7 +33,11 @@ public:
     /// The map of the loaded scenes, looked up again after the kept one is gone; null when none.
     static MapMananger* Instance();
 
+    /// Serves the framework's map helpers from now on.
+    void Awake() override;
     void Start() override;
+
+    engine::Vector2 CurrentMapSize() const override { return CurMapSize; }
 
     engine::Routine RandomSpawnMapRoutine();
     /// Scales the map by `factor` (a factor at or below 0 is floored to a small positive one), scatters the

@@ -8,7 +8,7 @@
 #include "combat/cards/character_card.h"
 #include "combat/effects/item_exploding_effect.h"
 #include "combat/effects/stat_with_max_effect.h"
-#include "combat/items/item_service.h"
+#include "combat/items/run_item_source.h"
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
 #include "core/content/monster_settings.h"
@@ -161,6 +161,18 @@ PlayerRunData* PlayerRunData::GetLocal() {
     return mine ? mine->RunData.get() : nullptr;
 }
 
+void PlayerRunData::Reset() {
+    RegularWaveCount = 20;
+    CurrentWave = 0;
+    RebirthsLeft = 0;
+    RebirthAdsWatched = 0;
+    ShareRebirthCount = 0;
+    AdPurchasesLeft = 0;
+    AdPurchaseAdsWatched = 0;
+    IsEndless = false;
+    IsMixRun = false;
+}
+
 float PlayerRunData::GetEndlessFactor(int wave) {
     if (wave == -1) wave = CurrentWave + 1;
     float m = std::max(0.0f, static_cast<float>(wave - 20));
@@ -311,7 +323,7 @@ void PlayerRunData::BuildEliteSchedule(int firstWave, float hordeChance) {
     EliteSchedule.clear();
     int difficulty = GameManager::GameDifficulty;
     std::vector<std::shared_ptr<MonsterSettings>> elites;
-    if (ItemService* service = ItemService::Instance()) elites = service->Elites;
+    if (const RunItemSource* items = RunItemSource::Loaded()) elites = items->EliteMonsters();
     // This character never meets hordes.
     if (Character && Character->CardNumber == 1036) hordeChance = 0.0f;
     if (difficulty < 2) return;

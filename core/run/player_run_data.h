@@ -60,6 +60,8 @@ public:
     static inline int AdPurchaseAdsWatched = 0;
     static inline bool IsEndless = false;
     static inline bool IsMixRun = false;
+    /// The class-wide values back to their launch values; each participant's own data stays (see `ResetForRun`).
+    static void Reset();
 
     explicit PlayerRunData(std::weak_ptr<PlayerEntry> owner);
     PlayerRunData(const PlayerRunData&) = delete;

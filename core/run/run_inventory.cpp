@@ -12,7 +12,7 @@
 #include "combat/cards/weapon_card.h"
 #include "combat/effects/stat_effect.h"
 #include "combat/effects/suit_card_effect.h"
-#include "combat/items/item_service.h"
+#include "combat/items/run_item_source.h"
 #include "combat/items/shop_offer.h"
 #include "core/content/appearance_data.h"
 #include "core/content/game_data.h"
@@ -201,7 +201,7 @@ void RunInventory::ResetForRun(bool newRun) {
         PlayerRunData::RebirthAdsWatched = 0;
         PlayerRunData::AdPurchaseAdsWatched = 0;
         PlayerRunData::RebirthsLeft = ClientStaticConfig::Instance().RebirthCount;
-        if (ItemService* service = ItemService::Instance()) service->FillTierPools();
+        if (RunItemSource* items = RunItemSource::Loaded()) items->FillTierPools();
     }
 }
 
@@ -235,10 +235,10 @@ void RunInventory::RecomputeSetBonuses() {
             }
         }
     }
-    ItemService* service = ItemService::Instance();
+    const RunItemSource* items = RunItemSource::Loaded();
     for (const auto& [type, count] : counts) {
         if (count < 2) continue;
-        const SuitCardEffect* set = service ? service->FindSetEffect(type) : nullptr;
+        const SuitCardEffect* set = items ? items->FindSetEffect(type) : nullptr;
         size_t tier = static_cast<size_t>(std::min(count - 2, 4));
         if (!set || tier >= set->SetBonuses.size()) {
             engine::Log::Warning("PlayerRunData: no set bonus tier {} for weapon class {}", tier,

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 
 class Unit;
+struct BurningData;
 struct UnitStats;
 
 /// Every actor the spawner places in the arena. Pooled: it wakes once, then `Init` runs at every spawn and the
@@ -33,6 +34,10 @@ public:
     virtual void Die(Unit* killer, engine::Vector2 push, bool cleanUp);
     virtual void OnHurt() {}
     virtual void DeactivateBurningSpread() {}
+    /// Whether a fire burns on it; only units burn, so a fire in range needs to know no more than this.
+    virtual bool IsBurning() const { return false; }
+    /// Sets it burning, or merges the record into its fire; nothing on an entity that cannot burn.
+    virtual void ApplyBurning(const BurningData& /*record*/) {}
     virtual void OnFixUpdate() {}
     /// Per-spawn reset: alive, kept inside the map, active, playing "idle".
     virtual void Init();

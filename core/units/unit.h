@@ -81,8 +81,7 @@ public:
     engine::Vector2 GetKnockBackValue() const;
     /// Slowing contacts pass negative values: a slow while slowed is much weaker, a deep slow resets.
     void AddDecayingSpeed(float value);
-    /// Sets the unit burning, or merges the record into its fire.
-    void ApplyBurning(const BurningData& record);
+    void ApplyBurning(const BurningData& record) override;
     /// One burning tick.
     void OnBurningTimerTimeout();
 
@@ -99,7 +98,7 @@ public:
     BurningParticles* GetBurningParticles() const;
     engine::Rigidbody2D* GetRigidbody() const;
     engine::Collider2D* MainCollider() const;
-    bool IsBurning() const { return BurningData.has_value(); }
+    bool IsBurning() const override { return BurningData.has_value(); }
 
     // Authored.
     bool mirro_sprite_with_movement = true;

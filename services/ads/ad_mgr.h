@@ -14,6 +14,8 @@ public:
     bool InitSDKByJsonConfig(const std::string& config);
 
     static bool IsSDKInitialized() { return sdkInitialized; }
+    /// Uninitialised again, as at launch (the kept instance is the scene's and goes with it).
+    static void Reset() { sdkInitialized = false; }
 
 private:
     static inline bool sdkInitialized = false;

@@ -11,6 +11,9 @@ public:
     /// The no-ads flag.
     static inline bool NOAD = false;
 
+    /// The no-ads flag off, as at launch.
+    static void Reset() { NOAD = false; }
+
     /// A routine for the caller to start on one of its components: waits for the end of the frame, then runs
     /// `showAd` unless `NOAD` is set.
     static engine::Routine PlayAD(std::function<void()> showAd);

@@ -29,7 +29,6 @@ protected:
         GameLevelScene::Register(engine);
         ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
     }
-    ~GameLevelTest() override { engine::Input::Reset(); }
 
     /// The arena drawn at the window's size with the map look `look`, after the first wave has entered.
     engine::Image DrawArena(int look) {

@@ -9,18 +9,16 @@
 
 namespace test {
 
-/// A fresh headless engine per test with an empty scene "Test", stepped by a fixed delta.
+/// A fresh headless engine per test with an empty scene "Test", stepped by a fixed delta. Every process-wide
+/// holder starts as at launch and is put back so after the test.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    EngineTest() : scene(engine.Scenes().CreateScene("Test")) {}
+    EngineTest();
 
     // Scenes go before the derived fixture's members, which their components may still reach while torn down.
-    void TearDown() override {
-        engine.Scenes().UnloadAll();
-        engine.GetLifecycle().FlushDestroys();
-    }
+    void TearDown() override;
 
     void Step(int frames = 1, float delta = FRAME) {
         for (int i = 0; i < frames; ++i)

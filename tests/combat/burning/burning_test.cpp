@@ -172,9 +172,9 @@ protected:
           bystander(MakeUnit("Bystander", {-40.0f, 0.0f}, 100)) {}
 
     size_t Listed(const Unit& unit) const {
-        const std::vector<engine::Ref<Unit>>& inRange = FireOf(source).UnitsInRange();
+        const std::vector<engine::Ref<Entity>>& inRange = FireOf(source).UnitsInRange();
         return static_cast<size_t>(std::count_if(inRange.begin(), inRange.end(),
-                                                 [&](const engine::Ref<Unit>& e) { return e.Get() == &unit; }));
+                                                 [&](const engine::Ref<Entity>& e) { return e.Get() == &unit; }));
     }
 
     Unit& source;

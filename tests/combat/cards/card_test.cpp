@@ -22,8 +22,6 @@ namespace {
 
 class CardTest : public test::RunTest {
 protected:
-    ~CardTest() override { ClientStaticConfig::SetInstance(ClientStaticConfig()); }
-
     void SetAdsNeeded(int count) {
         ClientStaticConfig config;
         config.CharacterADNumber = count;

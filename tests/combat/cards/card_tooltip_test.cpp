@@ -22,11 +22,7 @@ namespace {
 
 class CardTooltipTest : public test::EngineTest {
 protected:
-    ~CardTooltipTest() override {
-        engine::Localizer::Reset();
-        engine::Resources::SetRoot(m_previousRoot);
-        GameData::ResetInstance();
-    }
+    ~CardTooltipTest() override { engine::Resources::SetRoot(m_previousRoot); }
 
     std::string m_previousRoot = engine::Resources::Root();
 };
@@ -49,7 +45,6 @@ bool IsNumber(const std::string& text) {
 
 TEST_F(CardTooltipTest, EveryShippedCardReadsRightInBothLanguages) {
     engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-    GameData::ResetInstance();
     GameData* data = GameData::Instance();
     ASSERT_NE(data, nullptr);
     // A participant of a mix run, so the mix bonus names both characters.

@@ -7,13 +7,14 @@
 #include "combat/effects/effect.h"
 #include "core/content/game_data.h"
 #include "engine/io/resources.h"
+#include "tests/support/process_state.h"
 
 namespace {
 
 TEST(EffectCloneTest, EveryShippedEffectCopiesItselfWithItsKind) {
     const std::string previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-    GameData::ResetInstance();
+    GameData::Reset();
     const GameData* data = GameData::Instance();
     ASSERT_NE(data, nullptr);
     std::set<std::string> kinds;
@@ -26,7 +27,7 @@ TEST(EffectCloneTest, EveryShippedEffectCopiesItselfWithItsKind) {
         kinds.insert(typeid(*effect).name());
     }
     EXPECT_GE(kinds.size(), 20u) << "the content covers the effect kinds";
-    GameData::ResetInstance();
+    test::ResetProcessState();
     engine::Resources::SetRoot(previousRoot);
 }
 

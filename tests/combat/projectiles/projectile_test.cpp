@@ -103,7 +103,6 @@ TEST_F(ProjectileTest, FliesItsRangePlusAMarginThenReturns) {
         Step(c.goneAfter - c.aliveAfter);
         EXPECT_TRUE(projectile.IsBeingDisabled());
     }
-    AppState::Instance().UseAimJoystick = false;
 }
 
 TEST_F(ProjectileTest, EachTemplateHasItsOwnQueueAndNothingIsQueuedTwice) {

@@ -230,7 +230,7 @@ TEST_F(WeaponTest, ListedWeaponsPlayTheirMuzzleParticles) {
 TEST_F(WeaponTest, TheHigherTiersOfAShippedMuzzleWeaponPlayItsMuzzleParticles) {
     const std::string previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-    GameData::ResetInstance();
+    GameData::Reset();
     const GameData* data = GameData::Instance();
     ASSERT_NE(data, nullptr);
     struct Case {
@@ -251,7 +251,7 @@ TEST_F(WeaponTest, TheHigherTiersOfAShippedMuzzleWeaponPlayItsMuzzleParticles) {
         EXPECT_TRUE(weapon.WeaponMuzzleParticles.at(c.particles).Get()->IsPlaying());
         EXPECT_FALSE(weapon.WeaponMuzzleParticles.at(1 - c.particles).Get()->IsPlaying());
     }
-    GameData::ResetInstance();
+    GameData::Reset();
     engine::Resources::SetRoot(previousRoot);
 }
 

@@ -9,11 +9,12 @@
 #include "core/content/progress_data.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
+#include "tests/support/process_state.h"
 
 namespace test {
 
 /// Points the resources at the shipped data or at the content fixtures, and puts back the previous root and
-/// forgets the loaded content assets afterwards. The content's expected warnings are kept off the console.
+/// the process state afterwards. The content's expected warnings are kept off the console.
 class ContentRootTest : public ::testing::Test {
 protected:
     static std::string DataRoot() { return MARROWVALE_DATA_DIR; }
@@ -23,14 +24,13 @@ protected:
 
     void UseRoot(const std::string& root) {
         engine::Resources::SetRoot(root);
-        GameData::ResetInstance();
-        ProgressData::ResetInstance();
+        GameData::Reset();
+        ProgressData::Reset();
     }
 
     ~ContentRootTest() override {
         engine::Resources::SetRoot(m_previousRoot);
-        GameData::ResetInstance();
-        ProgressData::ResetInstance();
+        ResetProcessState();
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "core/framework/app_state.h"
 #include "engine/core/log.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/process_state.h"
 #include "tests/support/scripted_random.h"
 
 namespace {
@@ -100,7 +101,7 @@ protected:
         data.LimitPropIds = "7,x,+9,,";
         data.LimitUpgradeIds = "";
     }
-    ~LiveModeTest() override { AppState::Instance().Mode = PlayMode::Single; }
+    ~LiveModeTest() override { test::ResetProcessState(); }
     GameData data;
 };
 

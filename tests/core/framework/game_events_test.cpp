@@ -16,11 +16,6 @@ namespace {
 class GameEventsTest : public test::EngineTest {
 protected:
     GameEventsTest() { PlatformServices::Install(); }
-    ~GameEventsTest() override {
-        Port<ServicesPort>::Install(nullptr);
-        ClientStaticConfig::SetInstance({});
-        Advertisement::NOAD = false;
-    }
 };
 
 TEST_F(GameEventsTest, RewardedAdsCountUpAndTurnThePauseAdsOffAtTheConfiguredNumber) {

@@ -21,15 +21,23 @@ public:
     std::string Greet() override { return "owned"; }
 };
 
+class Farewell {
+public:
+    virtual ~Farewell() = default;
+    virtual std::string Wave() { return ""; }
+};
+
+class FarewellComponent final : public BehaviourBase, public Farewell {
+public:
+    std::string Wave() override { return "bye"; }
+};
+
 class GreeterComponent final : public BehaviourBase, public Greeter {
 public:
     std::string Greet() override { return "component"; }
 };
 
-class PortTest : public test::EngineTest {
-protected:
-    ~PortTest() override { Port<Greeter>::Reset(); }
-};
+using PortTest = test::EngineTest;
 
 TEST_F(PortTest, CallsReachTheDefaultsUntilSomethingIsInstalled) {
     EXPECT_FALSE(Port<Greeter>::IsInstalled());
@@ -61,6 +69,18 @@ TEST_F(PortTest, DetachingAnOlderComponentKeepsTheNewerOne) {
     EXPECT_TRUE(Port<Greeter>::IsInstalled());
     Port<Greeter>::Detach(newer);
     EXPECT_FALSE(Port<Greeter>::IsInstalled());
+}
+
+TEST_F(PortTest, ResetAllPutsBackEveryInstalledAndAttachedPort) {
+    Port<Greeter>::Install(std::make_unique<OwnedGreeter>());
+    Port<Farewell>::Attach(Create("Farewell").AddComponent<FarewellComponent>());
+    ASSERT_EQ(Port<Farewell>::Get().Wave(), "bye");
+
+    Ports::ResetAll();
+
+    EXPECT_FALSE(Port<Greeter>::IsInstalled());
+    EXPECT_FALSE(Port<Farewell>::IsInstalled());
+    EXPECT_EQ(Port<Greeter>::Get().Greet(), "") << "the defaults answer again";
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "core/framework/character_roster_port.h"
 #include "core/framework/current_settings.h"
+#include "core/framework/port.h"
 #include "engine/core/log.h"
 #include "engine/io/localizer.h"
 #include "engine/io/player_prefs.h"
@@ -15,10 +20,14 @@ namespace {
 
 using engine::PlayerPrefs;
 
+class FixedRoster final : public CharacterRosterPort {
+public:
+    std::vector<std::string> CharacterNames() const override { return {"Hero", "Rogue"}; }
+};
+
 class SaveManagerTest : public test::EngineTest {
 protected:
     SaveManagerTest() { engine::Resources::SetRoot(MARROWVALE_DATA_DIR); }
-    ~SaveManagerTest() override { engine::Localizer::Reset(); }
 
     SaveManager& Wake() { return Create("SaveManager").AddComponent<SaveManager>(); }
 };
@@ -84,6 +93,20 @@ TEST_F(SaveManagerTest, TheBestLevelOnlyRises) {
     EXPECT_EQ(PlayerPrefs::GetInt("Hero_Level"), 2);
     SaveManager::UpdateLockState("Hero", 1);
     EXPECT_EQ(PlayerPrefs::GetInt("Hero_LOCK"), 1);
+}
+
+TEST_F(SaveManagerTest, ADifficultyCountsAsPassedWhenAnyRosterCharacterWonAtLeastIt) {
+    PlayerPrefs::SetInt("Rogue_Level", 2);
+    PlayerPrefs::SetInt("Stranger_Level", 5);
+    EXPECT_FALSE(SaveManager::CheckPassLevelState(0)) << "without a roster there are no characters";
+
+    Port<CharacterRosterPort>::Install(std::make_unique<FixedRoster>());
+    const struct {
+        int difficulty;
+        bool passed;
+    } cases[] = {{-1, true}, {0, true}, {2, true}, {3, false}, {5, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveManager::CheckPassLevelState(c.difficulty), c.passed) << "difficulty " << c.difficulty;
 }
 
 TEST_F(SaveManagerTest, TheEndlessBestGoesByDifficultyThenLevel) {

@@ -56,10 +56,6 @@ protected:
         PlatformServices::Install();
         SceneCatalog::RegisterAll(engine);
     }
-    ~StartupTest() override {
-        Port<ServicesPort>::Install(nullptr);
-        ClientStaticConfig::SetInstance({});
-    }
 
     std::string ActiveScene() { return engine.Scenes().GetActiveScene()->Name(); }
     /// Steps, waiting out the network between frames as an unattended run does, until the start-up scene has
@@ -157,7 +153,7 @@ TEST_F(StartupTest, AFailedFetchOrAnUnreadableDocumentStaysWithAReasonUntilARetr
         StepStartup();
         EXPECT_EQ(ActiveScene(), "Menu");
         EXPECT_EQ(ClientStaticConfig::Instance().RebirthCount, 4);
-        ClientStaticConfig::SetInstance({});
+        ClientStaticConfig::Reset();
     }
 }
 

@@ -20,7 +20,6 @@ protected:
         GameLevelScene::Register(engine);
         ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
     }
-    ~MapManangerTest() override { AppState::Instance().Mode = PlayMode::Single; }
 
     MapMananger& Load(PlayMode mode) {
         AppState::Instance().Mode = mode;

@@ -29,8 +29,6 @@ protected:
         data->AIWeapon = {{1001, {"3,x,7", ""}}};
         GameData::SetInstance(std::move(data));
     }
-
-    ~PlayerManagerTest() override { AppState::Instance().Mode = PlayMode::Single; }
 };
 
 TEST_F(PlayerManagerTest, AddingAListedIdReturnsTheListedEntry) {

@@ -17,7 +17,7 @@
 namespace test {
 
 /// A headless engine with a participant list holding the local player, whose run data is fresh. Content
-/// singletons are set from code by the tests that need them and forgotten afterwards.
+/// singletons are set from code by the tests that need them; the engine fixture forgets them afterwards.
 class RunTest : public EngineTest {
 protected:
     RunTest() {
@@ -25,15 +25,6 @@ protected:
         manager = &object.AddComponent<PlayerManager>();
         PlayerEntry& mine = manager->InitMyPlayer();
         local = mine.RunData.get();
-    }
-
-    ~RunTest() override {
-        GameData::ResetInstance();
-        ItemService::ResetInstance();
-        PlayerRunData::CurrentWave = 0;
-        PlayerRunData::IsMixRun = false;
-        PlayerRunData::IsEndless = false;
-        GameManager::GameDifficulty = 0;
     }
 
     /// A bot entry listed after the local one, with fresh run data.

@@ -396,7 +396,6 @@ TEST_F(TakeDamageTest, ALocalPlayerWithRebirthsLeftLetsTheRebirthOfferReportTheD
 
     unit.TakeDamage(1, nullptr, false, false, {}, 1.0f, false);
     GameEvents::OnPlayerDying.Remove(token);
-    PlayerRunData::RebirthsLeft = 0;
 
     EXPECT_TRUE(listener.killers.empty());
     ASSERT_TRUE(continuation);

@@ -216,7 +216,6 @@ TEST_F(UnitLifecycleTest, EnemyStatsGrowWithTheWaveAndTheLocalEnemyKeys) {
     stats.ArmorIncreaseEachWave = 0.5f;
 
     unit.InitCurrentStats();
-    ProgressData::ResetInstance();
 
     EXPECT_EQ(unit.MaxStats.health, 10) << "7 × 1.5 = 10.5 rounds to the even 10";
     EXPECT_EQ(unit.CurrentStats.health, 10);

@@ -1,0 +1,37 @@
+#include "tests/support/process_state.h"
+
+#include "combat/items/item_service.h"
+#include "core/content/game_data.h"
+#include "core/content/progress_data.h"
+#include "core/framework/app_state.h"
+#include "core/framework/client_static_config.h"
+#include "core/framework/game_events.h"
+#include "core/framework/port.h"
+#include "core/framework/startup_settings.h"
+#include "core/run/game_manager.h"
+#include "core/run/player_run_data.h"
+#include "engine/input/input.h"
+#include "engine/io/localizer.h"
+#include "services/ads/ad_mgr.h"
+#include "services/ads/advertisement.h"
+
+namespace test {
+
+void ResetProcessState() {
+    Ports::ResetAll();
+    GameEvents::Reset();
+    AppState::Reset();
+    ClientStaticConfig::Reset();
+    StartupSettings::Reset();
+    GameData::Reset();
+    ProgressData::Reset();
+    ItemService::Reset();
+    PlayerRunData::Reset();
+    GameManager::Reset();
+    ADMgr::Reset();
+    Advertisement::Reset();
+    engine::Input::Reset();
+    engine::Localizer::Reset();
+}
+
+}  // namespace test
