@@ -44,11 +44,13 @@ std::shared_ptr<Effect> EffectReader::ReadEffect(RecordFields& fields) {
     std::string kind;
     if (!fields.Read("Kind", kind)) {
         fields.ReportHere("an effect needs a \"Kind\" naming its class");
+        fields.LeaveRestUnread();
         return nullptr;
     }
     const EffectKindRegistry::Reader* reader = EffectKindRegistry::Game().Find(kind);
     if (!reader) {
         fields.Report("Kind", fmt::format("\"{}\" names no effect kind", kind));
+        fields.LeaveRestUnread();
         return nullptr;
     }
     std::shared_ptr<Effect> effect = (*reader)(fields);

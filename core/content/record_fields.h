@@ -49,8 +49,12 @@ public:
 
     /// Whether the node is an object; reported when it is not.
     bool ExpectObject() const { return m_fields.ExpectObject(*m_node); }
-    /// Reports every key of the node that no read asked for.
-    void ReportUnknownKeys() const { m_fields.ReportUnknownKeys(*m_node); }
+    /// Reports every key of the node that no read asked for, unless the rest was left unread.
+    void ReportUnknownKeys() const {
+        if (!m_restUnread) m_fields.ReportUnknownKeys(*m_node);
+    }
+    /// The record's further fields cannot be known (its kind is not): they are not reported as unknown.
+    void LeaveRestUnread() { m_restUnread = true; }
     void Report(std::string_view key, std::string_view message) const { m_fields.Report(key, message); }
     void ReportHere(std::string_view message) const { m_fields.ReportHere(message); }
     /// The mapper underneath, with the issues reported so far.
@@ -110,6 +114,7 @@ private:
     const Json* m_node;
     ContentLinks* m_links;
     std::shared_ptr<const void> m_record;
+    bool m_restUnread = false;
 };
 
 namespace detail {
