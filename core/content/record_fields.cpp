@@ -14,6 +14,7 @@ void RecordFields::Later(ContentLinks::Link link) {
         m_links->Add(std::move(link));
         return;
     }
+    // The captured record stays alive until its link resolves, even when its reader left it out.
     m_links->Add([record = m_record, link = std::move(link)](const GameData& data) { link(data); });
 }
 
