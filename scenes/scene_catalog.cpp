@@ -60,5 +60,10 @@ void SceneCatalog::RegisterAll(engine::Engine& engine) {
     scenes.RegisterScene(FIRST_SCENE, BuildPrivacy);
     scenes.RegisterScene("FirstScene", BuildFirstScene);
     scenes.RegisterScene("Menu", BuildMenu);
-    GameLevelScene::Register(engine);
+    scenes.RegisterScene(GameLevelScene::NAME, GameLevelScene::Build);
+    RegisterTemplates(engine.Templates());
+}
+
+void SceneCatalog::RegisterTemplates(engine::TemplateRegistry& templates) {
+    GameLevelScene::RegisterTemplates(templates);
 }

@@ -2,7 +2,8 @@
 
 namespace engine {
 class Engine;
-}
+class TemplateRegistry;
+}  // namespace engine
 
 /// The scenes and object templates of the game, by name and resources path.
 class SceneCatalog final {
@@ -11,4 +12,6 @@ public:
 
     /// Registers every scene builder and template with the engine.
     static void RegisterAll(engine::Engine& engine);
+    /// Registers every template of the game: the registry the content's template paths must resolve in.
+    static void RegisterTemplates(engine::TemplateRegistry& templates);
 };

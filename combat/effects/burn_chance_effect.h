@@ -7,9 +7,12 @@
 #include "combat/effects/burning_data.h"
 #include "combat/effects/effect.h"
 
+class EffectKindRegistry;
+
 /// Adds its burning to the run's "burn_chance" record, which weapons without burning of their own take.
 class BurnChanceEffect : public Effect {
 public:
+    static void RegisterKind(EffectKindRegistry& kinds);
     std::shared_ptr<Effect> Clone() const override { return std::make_shared<BurnChanceEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;

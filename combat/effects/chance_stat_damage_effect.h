@@ -6,10 +6,13 @@
 
 #include "combat/effects/effect.h"
 
+class EffectKindRegistry;
+
 /// Fires with `Chance` percent when the player heals or dodges (list under `CustomKey`): damage entries deal `value` %
 /// of `Key`, heal entries heal `value`.
 class ChanceStatDamageEffect : public Effect {
 public:
+    static void RegisterKind(EffectKindRegistry& kinds);
     std::shared_ptr<Effect> Clone() const override { return std::make_shared<ChanceStatDamageEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "combat/text/game_ui_text.h"
+#include "core/content/effect_kind_registry.h"
 
 void ClassBonusEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, "weapon_class_bonus");
@@ -14,4 +15,12 @@ void ClassBonusEffect::UnapplyEffect(PlayerRunData& runData) {
 
 std::vector<std::string> ClassBonusEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {fmt::format("{}", value), TranslateStat(StatDisplayedName), GameUIText::CardTypeText(CardType)};
+}
+
+void ClassBonusEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<ClassBonusEffect>("ClassBonusEffect", [](RecordFields& fields, ClassBonusEffect& effect) {
+        fields.ReadEnum("CardType", effect.CardType);
+        fields.Read("StatDisplayedName", effect.StatDisplayedName);
+        fields.Read("StatName", effect.StatName);
+    });
 }

@@ -7,9 +7,12 @@
 #include "combat/cards/card_type.h"
 #include "combat/effects/effect.h"
 
+class EffectKindRegistry;
+
 /// Raises the weapon stat property `StatName` by `value` for weapons of `CardType` (list "weapon_class_bonus").
 class ClassBonusEffect : public Effect {
 public:
+    static void RegisterKind(EffectKindRegistry& kinds);
     std::shared_ptr<Effect> Clone() const override { return std::make_shared<ClassBonusEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "combat/text/game_ui_text.h"
+#include "core/content/effect_kind_registry.h"
 
 void ConvertStatEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, EffectKey);
@@ -17,4 +18,13 @@ void ConvertStatEffect::UnapplyEffect(PlayerRunData& runData) {
 std::vector<std::string> ConvertStatEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {GameUIText::Number(PctConverted), Key, ToStat, fmt::format("{}", std::abs(value)),
             fmt::format("{}", std::abs(ToValue))};
+}
+
+void ConvertStatEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<ConvertStatEffect>("ConvertStatEffect", [](RecordFields& fields, ConvertStatEffect& effect) {
+        fields.Read("EffectKey", effect.EffectKey);
+        fields.Read("PctConverted", effect.PctConverted);
+        fields.Read("ToStat", effect.ToStat);
+        fields.Read("ToValue", effect.ToValue);
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
 void DealDamageWhenDeathEffect::ApplyEffect(PlayerRunData& runData) {
@@ -23,4 +24,12 @@ void DealDamageWhenDeathEffect::UnapplyEffect(PlayerRunData& runData) {
 std::vector<std::string> DealDamageWhenDeathEffect::GetTextArgs(PlayerRunData& runData) {
     return {fmt::format("{}", Chance), fmt::format("{}", std::max(1, ScaledDamage(runData, Stat, value))),
             ScalingIcon(Stat, value)};
+}
+
+void DealDamageWhenDeathEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<DealDamageWhenDeathEffect>("DealDamageWhenDeathEffect",
+                                              [](RecordFields& fields, DealDamageWhenDeathEffect& effect) {
+                                                  fields.Read("Chance", effect.Chance);
+                                                  fields.Read("Stat", effect.Stat);
+                                              });
 }

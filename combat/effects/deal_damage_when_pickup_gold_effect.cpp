@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
 void DealDamageWhenPickupGoldEffect::ApplyEffect(PlayerRunData& runData) {
@@ -23,4 +24,12 @@ void DealDamageWhenPickupGoldEffect::UnapplyEffect(PlayerRunData& runData) {
 std::vector<std::string> DealDamageWhenPickupGoldEffect::GetTextArgs(PlayerRunData& runData) {
     return {fmt::format("{}", Chance), fmt::format("{}", std::max(1, ScaledDamage(runData, Stat, value))),
             ScalingIcon(Stat, value)};
+}
+
+void DealDamageWhenPickupGoldEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<DealDamageWhenPickupGoldEffect>("DealDamageWhenPickupGoldEffect",
+                                                   [](RecordFields& fields, DealDamageWhenPickupGoldEffect& effect) {
+                                                       fields.Read("Chance", effect.Chance);
+                                                       fields.Read("Stat", effect.Stat);
+                                                   });
 }

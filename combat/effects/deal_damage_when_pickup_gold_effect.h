@@ -6,9 +6,12 @@
 
 #include "combat/effects/effect.h"
 
+class EffectKindRegistry;
+
 /// Picking up materials may deal luck-scaled damage: adds `Chance` and `value` to "dmg_when_pickup_gold_from_luck".
 class DealDamageWhenPickupGoldEffect : public Effect {
 public:
+    static void RegisterKind(EffectKindRegistry& kinds);
     std::shared_ptr<Effect> Clone() const override { return std::make_shared<DealDamageWhenPickupGoldEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;

@@ -8,6 +8,7 @@
 #include "combat/text/game_ui_text.h"
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "combat/weapons/weapon_stat_calculator.h"
+#include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/io/localizer.h"
@@ -162,4 +163,8 @@ std::vector<std::string> Effect::ProjectileArgs(PlayerRunData& runData, const Ra
     auto computed = WeaponStatCalculator::ComputeRangedWeaponStats(runData, stats, 0, nullptr, nullptr, false);
     return {fmt::format("{}", value), fmt::format("{}", computed->damage), fmt::format("{}", computed->Bounce + 1),
             WeaponStatCalculator::FormatScalingStats(computed->ScalingStats)};
+}
+
+void Effect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<Effect>("Effect");
 }

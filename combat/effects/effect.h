@@ -10,6 +10,7 @@
 
 #include "core/framework/game_utils.h"
 
+class EffectKindRegistry;
 class PlayerRunData;
 class RangedWeaponStats;
 
@@ -96,6 +97,8 @@ public:
         CustomArgValue Value = CustomArgValue::USUAL;
         CustomArgFormat Format = CustomArgFormat::USUAL;
     };
+
+    static void RegisterKind(EffectKindRegistry& kinds);
 
     Effect() = default;
     virtual ~Effect() = default;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/effect_kind_registry.h"
 #include "core/run/linked_stat_bonus.h"
 
 void GainStatForEveryStatEffect::ApplyEffect(PlayerRunData& runData) {
@@ -20,4 +21,12 @@ std::vector<std::string> GainStatForEveryStatEffect::GetTextArgs(PlayerRunData& 
                     ? 0
                     : static_cast<int>(base / static_cast<float>(NumberStatScaled) * static_cast<float>(value));
     return {fmt::format("{}", value), Key, fmt::format("{}", NumberStatScaled), StatScaled, fmt::format("{}", bonus)};
+}
+
+void GainStatForEveryStatEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<GainStatForEveryStatEffect>("GainStatForEveryStatEffect",
+                                               [](RecordFields& fields, GainStatForEveryStatEffect& effect) {
+                                                   fields.Read("NumberStatScaled", effect.NumberStatScaled);
+                                                   fields.Read("StatScaled", effect.StatScaled);
+                                               });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/content/effect_kind_registry.h"
 #include "core/framework/game_events.h"
 #include "core/run/player_run_data.h"
 
@@ -11,3 +12,7 @@ void HealingEffect::ApplyEffect(PlayerRunData& runData) {
 }
 
 void HealingEffect::UnapplyEffect(PlayerRunData& /*runData*/) {}
+
+void HealingEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<HealingEffect>("HealingEffect");
+}

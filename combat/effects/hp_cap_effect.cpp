@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
 void HpCapEffect::ApplyEffect(PlayerRunData& runData) {
@@ -16,4 +17,10 @@ std::vector<std::string> HpCapEffect::GetTextArgs(PlayerRunData& runData) {
     int cap = runData.GetInt("hp_cap");
     if (cap > 9998) cap = static_cast<int>(runData.GetTotalStat("stat_max_hp"));
     return {fmt::format("{}", cap)};
+}
+
+void HpCapEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<HpCapEffect>("HpCapEffect", [](RecordFields& fields, HpCapEffect& effect) {
+        fields.Read("SetCapToCurrentMaxHp", effect.SetCapToCurrentMaxHp);
+    });
 }

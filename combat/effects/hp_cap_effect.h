@@ -6,9 +6,12 @@
 
 #include "combat/effects/effect.h"
 
+class EffectKindRegistry;
+
 /// Caps maximum health: at the current total when `SetCapToCurrentMaxHp`, else at `value`.
 class HpCapEffect : public Effect {
 public:
+    static void RegisterKind(EffectKindRegistry& kinds);
     std::shared_ptr<Effect> Clone() const override { return std::make_shared<HpCapEffect>(*this); }
     /// The cap that means none.
     static constexpr int NO_CAP = 999999;

@@ -6,6 +6,8 @@
 
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
+#include "core/content/effect_kind_registry.h"
+#include "core/content/weapon_stats_reader.h"
 
 void ItemExplodingEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, Key);
@@ -20,4 +22,12 @@ std::vector<std::string> ItemExplodingEffect::GetTextArgs(PlayerRunData& runData
     return {
         fmt::format("{}", static_cast<int>(std::floor(Chance * 100.0f))), fmt::format("{}", stats->damage),
         WeaponStatCalculator::FormatScalingStats(WeaponStats ? WeaponStats->ScalingStats : std::vector<ScalingStat>{})};
+}
+
+void ItemExplodingEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<ItemExplodingEffect>("ItemExplodingEffect", [](RecordFields& fields, ItemExplodingEffect& effect) {
+        ExplodingEffect::ReadOwnFields(fields, effect);
+        effect.WeaponStats = std::make_shared<::WeaponStats>();
+        fields.ReadRecord("WeaponStats", *effect.WeaponStats, WeaponStatsReader::ReadWeaponStats);
+    });
 }

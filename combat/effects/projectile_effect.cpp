@@ -1,5 +1,8 @@
 #include "combat/effects/projectile_effect.h"
 
+#include "core/content/effect_kind_registry.h"
+#include "core/content/weapon_stats_reader.h"
+
 void ProjectileEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, Key);
 }
@@ -10,4 +13,13 @@ void ProjectileEffect::UnapplyEffect(PlayerRunData& runData) {
 
 std::vector<std::string> ProjectileEffect::GetTextArgs(PlayerRunData& runData) {
     return ProjectileArgs(runData, WeaponStats.get());
+}
+
+void ProjectileEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<ProjectileEffect>("ProjectileEffect", ReadOwnFields);
+}
+
+void ProjectileEffect::ReadOwnFields(RecordFields& fields, ProjectileEffect& effect) {
+    effect.WeaponStats = WeaponStatsReader::ReadRangedRecord(fields, "WeaponStats");
+    fields.Read("AutoTargetEnemy", effect.AutoTargetEnemy);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
 void RemoveSpeedEffect::ApplyEffect(PlayerRunData& runData) {
@@ -21,4 +22,10 @@ void RemoveSpeedEffect::UnapplyEffect(PlayerRunData& runData) {
 
 std::vector<std::string> RemoveSpeedEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {fmt::format("{}", value), fmt::format("{}", MaxRemoved)};
+}
+
+void RemoveSpeedEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<RemoveSpeedEffect>("RemoveSpeedEffect", [](RecordFields& fields, RemoveSpeedEffect& effect) {
+        fields.Read("MaxRemoved", effect.MaxRemoved);
+    });
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "combat/cards/card_base.h"
+#include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 #include "engine/io/localizer.h"
 
@@ -27,4 +28,12 @@ void StartingItemEffect::UnapplyEffect(PlayerRunData& runData) {
 
 std::vector<std::string> StartingItemEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {fmt::format("{}", value), Item ? engine::Localizer::Translate(Item->ItemName) : std::string()};
+}
+
+void StartingItemEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<StartingItemEffect>("StartingItemEffect", [](RecordFields& fields, StartingItemEffect& effect) {
+        fields.ReadEnum("ItemType", effect.ItemType);
+        fields.Read("ItemNumber", effect.ItemNumber);
+        fields.ReadReference("Item", effect.Item);
+    });
 }

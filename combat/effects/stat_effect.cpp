@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
 void StatEffect::ApplyEffect(PlayerRunData& runData) {
@@ -22,4 +23,12 @@ std::vector<std::string> StatEffect::GetTextArgs(PlayerRunData& runData) {
         third = fmt::format("{}{}%", value > 0 ? "+" : "", unique);
     }
     return {fmt::format("{}", value), Key, third};
+}
+
+void StatEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<StatEffect>("StatEffect", ReadOwnFields);
+}
+
+void StatEffect::ReadOwnFields(RecordFields& fields, StatEffect& effect) {
+    fields.Read("EffectKey", effect.EffectKey);
 }

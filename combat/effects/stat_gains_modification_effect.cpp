@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
 void StatGainsModificationEffect::ApplyEffect(PlayerRunData& runData) {
@@ -22,4 +23,12 @@ void StatGainsModificationEffect::UnapplyEffect(PlayerRunData& runData) {
 
 std::vector<std::string> StatGainsModificationEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {TranslateStat(StatDisplayed), fmt::format("{}", std::abs(value))};
+}
+
+void StatGainsModificationEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<StatGainsModificationEffect>("StatGainsModificationEffect",
+                                                [](RecordFields& fields, StatGainsModificationEffect& effect) {
+                                                    fields.Read("StatDisplayed", effect.StatDisplayed);
+                                                    fields.Read("StatsModified", effect.StatsModified);
+                                                });
 }

@@ -1,6 +1,7 @@
 #include "combat/effects/stat_with_max_effect.h"
 
 #include <fmt/format.h>
+#include "core/content/effect_kind_registry.h"
 
 void StatWithMaxEffect::ApplyEffect(PlayerRunData& runData) {
     AddToList(runData, CustomKey);
@@ -12,4 +13,11 @@ void StatWithMaxEffect::UnapplyEffect(PlayerRunData& runData) {
 
 std::vector<std::string> StatWithMaxEffect::GetTextArgs(PlayerRunData& /*runData*/) {
     return {fmt::format("{}", value), Key, fmt::format("{}", MaxValue)};
+}
+
+void StatWithMaxEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<StatWithMaxEffect>("StatWithMaxEffect", [](RecordFields& fields, StatWithMaxEffect& effect) {
+        StatEffect::ReadOwnFields(fields, effect);
+        fields.Read("MaxValue", effect.MaxValue);
+    });
 }

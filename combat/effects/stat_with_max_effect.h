@@ -6,10 +6,13 @@
 
 #include "combat/effects/stat_effect.h"
 
+class EffectKindRegistry;
+
 /// A stat entry gained on consumable pickups up to `MaxValue` per wave; `CurValue` counts the wave's gains (shared by
 /// every participant).
 class StatWithMaxEffect : public StatEffect {
 public:
+    static void RegisterKind(EffectKindRegistry& kinds);
     std::shared_ptr<Effect> Clone() const override { return std::make_shared<StatWithMaxEffect>(*this); }
     void ApplyEffect(PlayerRunData& runData) override;
     void UnapplyEffect(PlayerRunData& runData) override;

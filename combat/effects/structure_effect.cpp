@@ -1,6 +1,8 @@
 #include "combat/effects/structure_effect.h"
 
 #include "combat/weapons/ranged_weapon_stats.h"
+#include "core/content/effect_kind_registry.h"
+#include "core/content/weapon_stats_reader.h"
 
 StructureEffect::StructureEffect() = default;
 StructureEffect::~StructureEffect() = default;
@@ -13,4 +15,17 @@ void StructureEffect::ApplyEffect(PlayerRunData& runData) {
 
 void StructureEffect::UnapplyEffect(PlayerRunData& runData) {
     RemoveFromList(runData, "structures");
+}
+
+void StructureEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<StructureEffect>("StructureEffect", ReadOwnFields);
+}
+
+void StructureEffect::ReadOwnFields(RecordFields& fields, StructureEffect& effect) {
+    fields.Read("SpawnCooldown", effect.SpawnCooldown);
+    fields.ReadTemplate("Template", effect.Template);
+    effect.Stats = WeaponStatsReader::ReadRangedRecord(fields, "Stats");
+    fields.Read("SpawnAroundPlayer", effect.SpawnAroundPlayer);
+    fields.Read("CanBeGrouped", effect.CanBeGrouped);
+    fields.ReadReferences("Effects", effect.Effects);
 }

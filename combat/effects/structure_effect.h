@@ -7,10 +7,16 @@
 #include "combat/effects/effect.h"
 #include "core/run/stat_table.h"
 
+class EffectKindRegistry;
+class RecordFields;
+
 /// A structure that an item puts on the map (list "structures"); the spawner places it, turrets take their
 /// data from it and stat links count the list.
 class StructureEffect : public Effect {
 public:
+    static void RegisterKind(EffectKindRegistry& kinds);
+    /// Reads the kind's own fields; the kinds built on this one read theirs after them.
+    static void ReadOwnFields(RecordFields& fields, StructureEffect& effect);
     std::shared_ptr<Effect> Clone() const override { return std::make_shared<StructureEffect>(*this); }
     StructureEffect();
     ~StructureEffect() override;

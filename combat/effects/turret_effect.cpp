@@ -9,6 +9,7 @@
 #include "combat/text/game_ui_text.h"
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "combat/weapons/weapon_stat_calculator.h"
+#include "core/content/effect_kind_registry.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/ticks.h"
 #include "core/run/player_run_data.h"
@@ -45,4 +46,13 @@ std::vector<std::string> TurretEffect::GetTextArgs(PlayerRunData& runData) {
     auto stats = WeaponStatCalculator::ComputeRangedWeaponStats(runData, Stats.get(), 0, nullptr, &Effects, true);
     return {fmt::format("{}", stats->damage), scalingText, GameUIText::Number(cooldown),
             fmt::format("{}", stats->NbProjectiles), fmt::format("{}", stats->Bounce)};
+}
+
+void TurretEffect::RegisterKind(EffectKindRegistry& kinds) {
+    kinds.Register<TurretEffect>("TurretEffect", [](RecordFields& fields, TurretEffect& effect) {
+        StructureEffect::ReadOwnFields(fields, effect);
+        fields.Read("ShootingAnimationSpeed", effect.ShootingAnimationSpeed);
+        fields.Read("IsBurning", effect.IsBurning);
+        fields.Read("IsSpawning", effect.IsSpawning);
+    });
 }

@@ -15,6 +15,7 @@
 #include "core/content/content_reader.h"
 #include "core/content/game_data.h"
 #include "core/content/progress_data.h"
+#include "engine/core/templates.h"
 #include "engine/io/resources.h"
 
 namespace {
@@ -414,6 +415,16 @@ void CheckLiveMode(Problems& out, const GameData& data) {
     }
 }
 
+// Content names templates by resources path; one that no builder is registered at would fail only when spawned.
+void CheckTemplates(Problems& out, const std::vector<ContentLinks::NamedTemplate>& named,
+                    const engine::TemplateRegistry& templates) {
+    for (const ContentLinks::NamedTemplate& entry : named) {
+        if (!templates.Has(entry.templatePath)) {
+            Add(out, entry.path, fmt::format("no template is registered at \"{}\"", entry.templatePath));
+        }
+    }
+}
+
 Problems WithoutReported(Problems problems, const std::vector<engine::JsonIssue>& issues) {
     std::set<std::string, std::less<>> reported;
     for (const engine::JsonIssue& issue : issues)
@@ -477,19 +488,24 @@ std::vector<ContentValidator::Problem> ContentValidator::Validate(const Progress
     return out;
 }
 
-std::unique_ptr<GameData> ContentValidator::ReadGameDataAsset(std::string_view path, Problems& out) const {
+std::unique_ptr<GameData> ContentValidator::ReadGameDataAsset(std::string_view path,
+                                                              const engine::TemplateRegistry& templates,
+                                                              Problems& out) const {
     std::optional<std::string> text = LoadDocument(path, out);
     if (!text) return nullptr;
     ContentReader reader;
     std::unique_ptr<GameData> data = reader.ReadGameData(*text, std::string(path));
-    Problems found = WithoutReported(data ? Validate(*data) : Problems{}, reader.Issues());
+    Problems checks = data ? Validate(*data) : Problems{};
+    CheckTemplates(checks, reader.Templates(), templates);
+    Problems found = WithoutReported(std::move(checks), reader.Issues());
     out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     return data;
 }
 
-std::vector<ContentValidator::Problem> ContentValidator::ValidateGameDataAsset(std::string_view path) const {
+std::vector<ContentValidator::Problem> ContentValidator::ValidateGameDataAsset(
+    std::string_view path, const engine::TemplateRegistry& templates) const {
     Problems out;
-    ReadGameDataAsset(path, out);
+    ReadGameDataAsset(path, templates, out);
     return out;
 }
 
@@ -502,8 +518,8 @@ std::vector<ContentValidator::Problem> ContentValidator::ValidateProgressDataAss
     return WithoutReported(data ? Validate(*data) : Problems{}, reader.Issues());
 }
 
-std::vector<ContentValidator::Problem> ContentValidator::ValidateItemServiceAsset(std::string_view path,
-                                                                                  const GameData& data) const {
+std::vector<ContentValidator::Problem> ContentValidator::ValidateItemServiceAsset(
+    std::string_view path, const GameData& data, const engine::TemplateRegistry& templates) const {
     Problems out;
     std::optional<std::string> text = LoadDocument(path, out);
     if (!text) return out;
@@ -511,6 +527,7 @@ std::vector<ContentValidator::Problem> ContentValidator::ValidateItemServiceAsse
     std::unique_ptr<ItemService> service = reader.ReadItemService(*text, std::string(path), data);
     Problems checks;
     if (service) CardContentValidator::CheckItemService(checks, *service, data);
+    CheckTemplates(checks, reader.Templates(), templates);
     return WithoutReported(std::move(checks), reader.Issues());
 }
 
@@ -535,13 +552,14 @@ std::vector<ContentValidator::Problem> ContentValidator::ValidateTerms(const Gam
     return out;
 }
 
-std::vector<ContentValidator::Problem> ContentValidator::ValidateResources() const {
+std::vector<ContentValidator::Problem> ContentValidator::ValidateResources(
+    const engine::TemplateRegistry& templates) const {
     Problems all;
-    std::unique_ptr<GameData> data = ReadGameDataAsset(GameData::Path(), all);
+    std::unique_ptr<GameData> data = ReadGameDataAsset(GameData::Path(), templates, all);
     // Sets and texts belong to cards: a content without cards (a fixture) has neither to check.
     bool hasCards = data && !(data->AllWeapon.empty() && data->AllProp.empty() && data->AllCharacter.empty());
     if (hasCards) {
-        Problems service = ValidateItemServiceAsset(ItemService::Path(), *data);
+        Problems service = ValidateItemServiceAsset(ItemService::Path(), *data, templates);
         Problems terms = ValidateTerms(*data);
         all.insert(all.end(), std::make_move_iterator(service.begin()), std::make_move_iterator(service.end()));
         all.insert(all.end(), std::make_move_iterator(terms.begin()), std::make_move_iterator(terms.end()));

@@ -12,7 +12,8 @@ TemplateRegistry& TemplateRegistry::Get() {
 }
 
 void TemplateRegistry::Register(std::string path, TemplateBuilder builder) {
-    m_builders[std::move(path)] = std::move(builder);
+    auto [it, fresh] = m_builders.try_emplace(std::move(path), std::move(builder));
+    if (!fresh) Log::Error("template '{}' is registered twice; the first builder stays", it->first);
 }
 
 bool TemplateRegistry::Has(std::string_view path) const {

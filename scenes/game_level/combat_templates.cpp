@@ -14,8 +14,8 @@
 #include "core/framework/game_layers.h"
 #include "core/framework/on_trigger_event.h"
 #include "core/units/unit.h"
-#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/templates.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -32,6 +32,41 @@ namespace {
 constexpr float EXPLOSION_RADIUS = 64.0f;
 constexpr float BULLET_RADIUS = 8.0f;
 constexpr float DUMMY_RADIUS = 26.0f;
+
+// Templates the content names before their objects are built. Each stands in as the training dummy, so the
+// content check holds and whatever spawns one gets a unit it can place; the class pair that builds the real
+// object registers its path and takes it off this list.
+constexpr const char* STAND_IN_TEMPLATES[] = {
+    "Prefabs/Players/AIPlayer",
+    "Prefabs/Enemies/BlightedTree",
+    "Prefabs/Enemies/Broodmother",
+    "Prefabs/Enemies/Brute",
+    "Prefabs/Enemies/Charger",
+    "Prefabs/Enemies/Chaser",
+    "Prefabs/Enemies/Egg",
+    "Prefabs/Enemies/Gnat",
+    "Prefabs/Enemies/Hatchling",
+    "Prefabs/Enemies/Lamprey",
+    "Prefabs/Enemies/Mender",
+    "Prefabs/Enemies/Runner",
+    "Prefabs/Enemies/Slasher",
+    "Prefabs/Enemies/Spitter",
+    "Prefabs/Enemies/Stalker",
+    "Prefabs/Enemies/Tentacle",
+    "Prefabs/Enemies/Warcaller",
+    "Prefabs/Elites/Hive",
+    "Prefabs/Elites/Juggernaut",
+    "Prefabs/Elites/Sniper",
+    "Prefabs/Bosses/Monk",
+    "Prefabs/Bosses/Predator",
+    "Prefabs/Bosses/Rhino",
+    "Prefabs/Neutrals/Tree",
+    "Prefabs/Structures/FlameTurret",
+    "Prefabs/Structures/Garden",
+    "Prefabs/Structures/Landmine",
+    "Prefabs/Structures/Turret",
+    "Prefabs/Pickups/Pick",
+};
 
 // A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.
 engine::ParticleSystem& AddMuzzleParticles(engine::SceneObject& muzzle, const char* name, const char* sprite,
@@ -140,11 +175,12 @@ void BuildTargetDummy(engine::SceneObject& root) {
 
 }  // namespace
 
-void CombatTemplates::Register(engine::Engine& engine) {
-    engine::TemplateRegistry& templates = engine.Templates();
+void CombatTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(RANGED_WEAPON, BuildWeapon<RangeWeapon, RangedWeaponShootingBehavior>);
     templates.Register(MELEE_WEAPON, BuildWeapon<MeleeWeapon, MeleeWeaponShootingBehavior>);
     templates.Register(PLAYER_PROJECTILE, BuildProjectile);
     templates.Register(EXPLOSION, BuildExplosion);
     templates.Register(TARGET_DUMMY, BuildTargetDummy);
+    for (const char* path : STAND_IN_TEMPLATES)
+        templates.Register(path, BuildTargetDummy);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 namespace engine {
-class Engine;
+class TemplateRegistry;
 }
 
 /// The authored objects of combat: the ranged and the melee weapon, the player's default projectile, the
-/// explosion, and the training dummy that stands in for enemies until the waves exist.
+/// explosion, and the training dummy, which also stands in for the bots, enemies, structures and pickups the
+/// content names until their own templates exist.
 class CombatTemplates final {
 public:
     static constexpr const char* RANGED_WEAPON = "Prefabs/Weapons/RangedWeapon";
@@ -14,5 +15,5 @@ public:
     static constexpr const char* EXPLOSION = "Prefabs/Projectiles/PlayerExplosion";
     static constexpr const char* TARGET_DUMMY = "Prefabs/Enemies/TargetDummy";
 
-    static void Register(engine::Engine& engine);
+    static void Register(engine::TemplateRegistry& templates);
 };

@@ -6,8 +6,8 @@
 #include "combat/burning/burning_particles.h"
 #include "combat/particles/effect_pool_manager.h"
 #include "combat/particles/particle_event.h"
-#include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/core/templates.h"
 #include "engine/core/transform.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/animator.h"
@@ -206,8 +206,7 @@ void BuildHitEffect(engine::SceneObject& root, const std::shared_ptr<const engin
 
 }  // namespace
 
-void EffectTemplates::Register(engine::Engine& engine) {
-    engine::TemplateRegistry& templates = engine.Templates();
+void EffectTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(BURNING_PARTICLES, BuildBurningParticles);
     templates.Register(HIT_PARTICLES, [](engine::SceneObject& root) { BuildBurst(root, HIT_LOOK); });
     templates.Register(SPEED_REMOVE_PARTICLES, [](engine::SceneObject& root) { BuildBurst(root, SPEED_REMOVE_LOOK); });

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace engine {
-class Engine;
+class TemplateRegistry;
 }
 
 class EffectPoolManager;
@@ -21,7 +21,7 @@ public:
     static constexpr const char* SHOW_HIT_SPARK = "ShowHitSpark";
     static constexpr const char* HIDE_HIT_SPARK = "HideHitSpark";
 
-    static void Register(engine::Engine& engine);
+    static void Register(engine::TemplateRegistry& templates);
     /// Points the manager's template fields at the templates registered here.
     static void Configure(EffectPoolManager& manager);
 };

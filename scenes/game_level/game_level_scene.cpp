@@ -147,11 +147,15 @@ GameManager& BuildManagers(engine::Scene& scene) {
 
 void GameLevelScene::Register(engine::Engine& engine) {
     engine.Scenes().RegisterScene(NAME, Build);
-    engine.Templates().Register(ORNAMENT_TEMPLATE,
-                                [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, "Ornament"); });
-    EffectTemplates::Register(engine);
-    CombatTemplates::Register(engine);
-    PlayerTemplate::Register(engine);
+    RegisterTemplates(engine.Templates());
+}
+
+void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(ORNAMENT_TEMPLATE,
+                       [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, "Ornament"); });
+    EffectTemplates::Register(templates);
+    CombatTemplates::Register(templates);
+    PlayerTemplate::Register(templates);
 }
 
 void GameLevelScene::Build(engine::Scene& scene) {

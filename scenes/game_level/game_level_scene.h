@@ -3,6 +3,7 @@
 namespace engine {
 class Engine;
 class Scene;
+class TemplateRegistry;
 }  // namespace engine
 
 /// The run scene "GameLevel": the arena map laid out from `data/scenes/GameLevel.json`, its camera and dispatcher,
@@ -14,5 +15,7 @@ public:
 
     /// Registers the scene and the templates it uses.
     static void Register(engine::Engine& engine);
+    /// Registers the templates of the run: its map, effects, combat objects and players.
+    static void RegisterTemplates(engine::TemplateRegistry& templates);
     static void Build(engine::Scene& scene);
 };

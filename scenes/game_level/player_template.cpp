@@ -9,7 +9,7 @@
 #include "core/players/first_player_controller.h"
 #include "core/players/player_input.h"
 #include "core/players/player_references.h"
-#include "engine/core/engine.h"
+#include "engine/core/templates.h"
 #include "engine/core/transform.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -100,11 +100,10 @@ engine::ParticleSystem& BuildRunSmoke(engine::SceneObject& root) {
 
 }  // namespace
 
-void PlayerTemplate::Register(engine::Engine& engine) {
+void PlayerTemplate::Register(engine::TemplateRegistry& templates) {
     std::shared_ptr<const engine::AnimatorController> controller = MakeAnimatorController();
-    engine.Templates().Register(PATH, [controller](engine::SceneObject& root) { Build(root, controller); });
-    engine.Templates().Register(APPEARANCE_PATH,
-                                [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, UNIT_LAYER); });
+    templates.Register(PATH, [controller](engine::SceneObject& root) { Build(root, controller); });
+    templates.Register(APPEARANCE_PATH, [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, UNIT_LAYER); });
 }
 
 std::shared_ptr<const engine::AnimatorController> PlayerTemplate::MakeAnimatorController() {

@@ -4,8 +4,8 @@
 
 namespace engine {
 class AnimatorController;
-class Engine;
 class SceneObject;
+class TemplateRegistry;
 }  // namespace engine
 
 /// The local player's template: body, hurt box, joystick input, weapon container, pickup areas, life bar, walk
@@ -19,7 +19,7 @@ public:
     static constexpr float PICKUP_RADIUS = 30.0f;
 
     /// Registers both templates with the engine.
-    static void Register(engine::Engine& engine);
+    static void Register(engine::TemplateRegistry& templates);
     /// The states "idle", "Walk" and "Death" with the bool "Walk"; the walk clip plays the steps and the death
     /// clip's end hands the player to its death report.
     static std::shared_ptr<const engine::AnimatorController> MakeAnimatorController();

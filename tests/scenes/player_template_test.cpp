@@ -33,7 +33,7 @@ protected:
     PlayerTemplateTest() {
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLayers::Setup();
-        PlayerTemplate::Register(engine);
+        PlayerTemplate::Register(engine.Templates());
         Create("UpdateManager").AddComponent<UpdateManager>();
         object = engine::Instantiate(PlayerTemplate::PATH);
         player = object->GetComponent<FirstPlayerController>();

@@ -1,4 +1,5 @@
-// Checks the game's content documents and lists every problem with the path of its record.
+// Checks the game's content documents, and that every template they name is one the game registers, and lists
+// every problem with the path of its record.
 // Exits with 0 when the content holds, 1 when it has problems, 2 on bad arguments.
 
 #include <cstdio>
@@ -10,7 +11,9 @@
 
 #include "core/content/content_validator.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
 #include "engine/io/resources.h"
+#include "scenes/scene_catalog.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Checks the content under the resources root and lists its problems."};
@@ -27,7 +30,9 @@ int main(int argc, char** argv) {
     // Every problem is printed below; the loader's warnings would only repeat them.
     engine::Log::SetLevel(engine::LogLevel::ERROR);
     engine::Resources::SetRoot(dataDir);
-    std::vector<ContentValidator::Problem> problems = ContentValidator().ValidateResources();
+    engine::TemplateRegistry templates;
+    SceneCatalog::RegisterTemplates(templates);
+    std::vector<ContentValidator::Problem> problems = ContentValidator().ValidateResources(templates);
     for (const ContentValidator::Problem& problem : problems)
         fmt::print("{}: {}\n", problem.path, problem.message);
     if (problems.empty()) {

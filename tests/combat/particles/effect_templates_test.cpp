@@ -21,7 +21,7 @@ class EffectTemplatesTest : public test::EngineTest {
 protected:
     EffectTemplatesTest() {
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        EffectTemplates::Register(engine);
+        EffectTemplates::Register(engine.Templates());
     }
 };
 

@@ -22,7 +22,7 @@ class WeaponTest : public ProjectileTest {
 protected:
     WeaponTest() {
         GameLayers::Setup();
-        CombatTemplates::Register(engine);
+        CombatTemplates::Register(engine.Templates());
         engine::SceneObject& object = Create("Owner");
         owner = &object.AddComponent<PlayerController>();
         owner->Info = manager->players.front();

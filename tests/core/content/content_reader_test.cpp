@@ -6,14 +6,18 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "combat/items/item_service.h"
 #include "core/content/content_validator.h"
 #include "core/content/game_data.h"
 #include "core/content/probability_data.h"
 #include "core/content/progress_data.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
 #include "engine/io/resources.h"
+#include "scenes/scene_catalog.h"
 #include "tests/core/content/content_root.h"
 
 namespace {
@@ -51,7 +55,9 @@ TEST_F(ContentReaderTest, TheShippedContentLoadsThroughItsSingletonsAndHolds) {
     EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 0);
 
-    std::vector<ContentValidator::Problem> problems = ContentValidator().ValidateResources();
+    engine::TemplateRegistry templates;
+    SceneCatalog::RegisterTemplates(templates);
+    std::vector<ContentValidator::Problem> problems = ContentValidator().ValidateResources(templates);
     EXPECT_THAT(problems, IsEmpty()) << Describe(problems);
 
     // The run's shape: 20 waves ending with a boss group whose bosses resolve to the monster table.
@@ -159,6 +165,40 @@ TEST_F(ContentReaderTest, ReportsMisspeltFieldsUnknownMembersAndDanglingReferenc
     EXPECT_THAT(data->EndlessEnemy, ElementsAre(data->AllMonsters[0]));
     EXPECT_THAT(data->AllWeapon[0]->CardTypes, ElementsAre(CardType::Gun));
     EXPECT_THAT(data->AllCharacter[0]->FirstWeapons, ElementsAre(data->AllWeapon[0]));
+}
+
+TEST_F(ContentReaderTest, KeepsEveryTemplateTheRecordsNameWithTheFieldsPath) {
+    ContentReader reader;
+    std::unique_ptr<GameData> data = reader.ReadGameData(R"({
+      "LocalPlayerTemplate": "Prefabs/Players/LocalPlayer",
+      "AIPlayerTemplate": "",
+      "PlayerStats": {"TemplatePath": "Prefabs/Players/LocalPlayer"},
+      "AllMonsters": [{"Name": "Chaser", "Settings": {"TemplatePath": "Prefabs/Enemies/Chaser"}}],
+      "AllEffects": [{"Id": "turret", "Kind": "TurretEffect", "Template": "Prefabs/Structures/Turret",
+                      "Stats": {"ProjectileTemplatePath": "Prefabs/Projectiles/Spike"}}],
+      "AllWeapon": [{"CardNumber": 201, "AttackType": "SHOOT",
+                     "Stats": {"ProjectileTemplatePath": "Prefabs/Projectiles/Pellet"}}]
+    })",
+                                                         "inline");
+    ASSERT_NE(data, nullptr);
+    std::unique_ptr<ItemService> service =
+        reader.ReadItemService(R"({"PickTemplate": "Prefabs/Pickups/Pick"})", "Singletons/ItemService", *data);
+    ASSERT_NE(service, nullptr);
+    EXPECT_THAT(Paths(reader.Issues()), IsEmpty());
+
+    std::vector<std::pair<std::string, std::string>> named;
+    for (const ContentLinks::NamedTemplate& entry : reader.Templates())
+        named.emplace_back(entry.path, entry.templatePath);
+    EXPECT_THAT(named,
+                UnorderedElementsAre(
+                    std::pair{"GameData.LocalPlayerTemplate", "Prefabs/Players/LocalPlayer"},
+                    std::pair{"GameData.PlayerStats.TemplatePath", "Prefabs/Players/LocalPlayer"},
+                    std::pair{"GameData.AllMonsters[0].Settings.TemplatePath", "Prefabs/Enemies/Chaser"},
+                    std::pair{"GameData.AllEffects[0].Template", "Prefabs/Structures/Turret"},
+                    std::pair{"GameData.AllEffects[0].Stats.ProjectileTemplatePath", "Prefabs/Projectiles/Spike"},
+                    std::pair{"GameData.AllWeapon[0].Stats.ProjectileTemplatePath", "Prefabs/Projectiles/Pellet"},
+                    std::pair{"ItemService.PickTemplate", "Prefabs/Pickups/Pick"}))
+        << "an empty path names no template";
 }
 
 TEST_F(ContentReaderTest, IncludedDocumentsAreReadAsPartOfTheMainOne) {

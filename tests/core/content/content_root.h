@@ -8,6 +8,7 @@
 #include "core/content/game_data.h"
 #include "core/content/progress_data.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
 #include "engine/io/resources.h"
 #include "tests/support/process_state.h"
 
@@ -20,6 +21,14 @@ protected:
     static std::string DataRoot() { return MARROWVALE_DATA_DIR; }
     static std::string FixtureRoot() {
         return (std::filesystem::path(MARROWVALE_DATA_DIR).parent_path() / "tests" / "fixtures" / "content").string();
+    }
+
+    /// The templates the fixture content names, each building nothing.
+    static engine::TemplateRegistry FixtureTemplates() {
+        engine::TemplateRegistry templates;
+        for (const char* path : {"Prefabs/Enemies/Chaser", "Prefabs/Neutrals/Tree", "Prefabs/Bosses/Boss"})
+            templates.Register(path, [](engine::SceneObject&) {});
+        return templates;
     }
 
     void UseRoot(const std::string& root) {

@@ -14,6 +14,7 @@
 #include "core/content/game_data.h"
 #include "core/content/progress_data.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
 #include "engine/io/resources.h"
 #include "tests/core/content/content_root.h"
 
@@ -51,10 +52,11 @@ protected:
     }
 
     ContentValidator validator;
+    engine::TemplateRegistry templates = FixtureTemplates();
 };
 
 TEST_F(ContentValidatorTest, TheFixtureContentHolds) {
-    std::vector<Problem> problems = validator.ValidateResources();
+    std::vector<Problem> problems = validator.ValidateResources(templates);
     EXPECT_THAT(problems, IsEmpty()) << Describe(problems);
 }
 
@@ -72,7 +74,7 @@ TEST_F(ContentValidatorTest, RejectsBrokenFixtureDocumentsWithTheRecordsPath) {
         {"no_such_document", "no_such_document", "no document"},
     };
     for (const Case& c : cases) {
-        std::vector<Problem> problems = validator.ValidateGameDataAsset(c.document);
+        std::vector<Problem> problems = validator.ValidateGameDataAsset(c.document, templates);
         EXPECT_THAT(problems, ProblemAt(c.path, c.fragment)) << c.document << "\n" << Describe(problems);
     }
 }
@@ -88,9 +90,18 @@ TEST_F(ContentValidatorTest, AWrongTypedFieldIsLoggedWithItsPathAndKeepsItsDefau
 }
 
 TEST_F(ContentValidatorTest, AProblemFoundWhileReadingIsNotReportedAgainByTheRecordChecks) {
-    std::vector<Problem> problems = validator.ValidateGameDataAsset("unknown_monster");
+    std::vector<Problem> problems = validator.ValidateGameDataAsset("unknown_monster", templates);
     const std::string path = "GameData.AllWaveData[4].GroupsData[0].wave_units_data[0].UnitData";
     EXPECT_EQ(std::ranges::count(problems, path, &Problem::path), 1) << Describe(problems);
+}
+
+TEST_F(ContentValidatorTest, ATemplatePathNoBuilderIsRegisteredAtFailsWithTheRecordsPath) {
+    engine::TemplateRegistry withoutBoss;
+    for (const char* path : {"Prefabs/Enemies/Chaser", "Prefabs/Neutrals/Tree"})
+        withoutBoss.Register(path, [](engine::SceneObject&) {});
+    std::vector<Problem> problems = validator.ValidateGameDataAsset("Singletons/GameData", withoutBoss);
+    EXPECT_THAT(problems, ProblemAt("GameData.AllMonsters[2].Settings.TemplatePath", "\"Prefabs/Bosses/Boss\""));
+    EXPECT_EQ(problems.size(), 1u) << Describe(problems);
 }
 
 struct Breakage {

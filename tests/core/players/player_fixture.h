@@ -43,8 +43,8 @@ protected:
         random = scripted.get();
         engine.SetRandom(std::move(scripted));
         GameLayers::Setup();
-        CombatTemplates::Register(engine);
-        PlayerTemplate::Register(engine);
+        CombatTemplates::Register(engine.Templates());
+        PlayerTemplate::Register(engine.Templates());
         Create("UpdateManager").AddComponent<UpdateManager>();
         audio = &Create("AudioManager").AddComponent<AudioManager>();
         engine::SceneObject& service = Create("MainService");

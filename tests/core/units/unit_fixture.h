@@ -52,7 +52,7 @@ protected:
         random->fallback = 0.99f;
         engine.SetRandom(std::move(scripted));
         GameData::SetInstance(std::make_unique<GameData>());
-        EffectTemplates::Register(engine);
+        EffectTemplates::Register(engine.Templates());
         audio = &Create("AudioManager").AddComponent<AudioManager>();
         audio->crit_sounds = {"crit"};
         audio->hurt_sounds = {"hurt"};

@@ -95,4 +95,15 @@ TEST_F(SceneManagerTest, InstantiateBuildsATemplateThatWakesOnceBuilt) {
     EXPECT_TRUE(log.Contains("Prefabs/Missing", engine::LogLevel::ERROR));
 }
 
+TEST_F(SceneManagerTest, ASecondBuilderForOneTemplatePathIsAnErrorAndTheFirstStays) {
+    engine.Templates().Register("Prefabs/Thing", [](engine::SceneObject& root) { root.CreateChild("first"); });
+    engine::LogCapture log;
+    engine.Templates().Register("Prefabs/Thing", [](engine::SceneObject& root) { root.CreateChild("second"); });
+    EXPECT_TRUE(log.Contains("Prefabs/Thing", engine::LogLevel::ERROR));
+    engine::SceneObject* thing = engine::Instantiate("Prefabs/Thing");
+    ASSERT_NE(thing, nullptr);
+    ASSERT_EQ(thing->ChildCount(), 1u);
+    EXPECT_EQ(thing->Child(0).Name(), "first");
+}
+
 }  // namespace

@@ -1,0 +1,52 @@
+#include "scenes/scene_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "combat/items/item_service.h"
+#include "core/content/content_reader.h"
+#include "core/content/game_data.h"
+#include "engine/core/log.h"
+#include "engine/core/templates.h"
+#include "engine/io/resources.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+class SceneCatalogTest : public test::EngineTest {
+protected:
+    SceneCatalogTest() { engine::Resources::SetRoot(MARROWVALE_DATA_DIR); }
+    ~SceneCatalogTest() override { engine::Resources::SetRoot(m_previousRoot); }
+
+private:
+    std::string m_previousRoot = engine::Resources::Root();
+};
+
+TEST_F(SceneCatalogTest, EveryTemplateTheShippedContentNamesIsRegisteredAndBuilds) {
+    SceneCatalog::RegisterAll(engine);
+    ContentReader reader;
+    std::optional<std::string> gameData = engine::Resources::LoadText(GameData::Path());
+    std::optional<std::string> itemService = engine::Resources::LoadText(ItemService::Path());
+    ASSERT_TRUE(gameData && itemService);
+    std::unique_ptr<GameData> data = reader.ReadGameData(*gameData, GameData::Path());
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(reader.ReadItemService(*itemService, ItemService::Path(), *data), nullptr);
+
+    std::set<std::string> named;
+    for (const ContentLinks::NamedTemplate& entry : reader.Templates())
+        named.insert(entry.templatePath);
+    // Players, monsters, structures and the pickup at least.
+    EXPECT_GE(named.size(), 20u);
+    engine::LogCapture log;
+    for (const std::string& path : named) {
+        EXPECT_TRUE(engine.Templates().Has(path)) << path;
+        EXPECT_NE(engine::Instantiate(path), nullptr) << path;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 0);
+}
+
+}  // namespace
