@@ -27,7 +27,6 @@ public:
 
 class RandomNamesTest : public test::EngineTest {
 protected:
-    ~RandomNamesTest() override { Port<RandomNamesPort>::Reset(); }
 };
 
 TEST_F(RandomNamesTest, TheTableHoldsDistinctNamesAndNoneIsEmpty) {

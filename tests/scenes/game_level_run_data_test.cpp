@@ -15,8 +15,7 @@
 #include "engine/io/resources.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/training_ground.h"
-#include "scenes/startup/process_owners.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/run_scene_fixture.h"
 #include "tests/support/scripted_random.h"
 
 namespace {
@@ -26,14 +25,10 @@ constexpr engine::Vector2 FAR_AWAY{-800.0f, 800.0f};
 constexpr int DUMMY_HEALTH = 100;
 
 /// The run scene as it starts on its own, after start-up's owners, with the local player's run data at hand.
-class GameLevelRunDataTest : public test::EngineTest {
+class GameLevelRunDataTest : public test::RunSceneTest {
 protected:
     GameLevelRunDataTest() {
-        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        GameLevelScene::Register(engine);
-        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
-        engine.Scenes().LoadScene(GameLevelScene::NAME);
-        Step(10);
+        LoadRun();
         local = PlayerRunData::GetLocal();
     }
 

@@ -16,27 +16,19 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
-#include "scenes/startup/process_owners.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/run_scene_fixture.h"
 #include "tests/support/scripted_random.h"
 
 namespace {
 
-class GameLevelTest : public test::EngineTest {
+class GameLevelTest : public test::RunSceneTest {
 protected:
-    GameLevelTest() {
-        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        GameLevelScene::Register(engine);
-        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
-    }
-
     /// The arena drawn at the window's size with the map look `look`, after the first wave has entered.
     engine::Image DrawArena(int look) {
         auto random = std::make_unique<test::ScriptedRandom>();
         random->integers = {look};
         engine.SetRandom(std::move(random));
-        engine.Scenes().LoadScene(GameLevelScene::NAME);
-        Step(10);
+        LoadRun();
         engine::RenderSystem& render = engine::RenderSystem::Get(engine);
         render.SetBackend(engine::SdlRenderBackend::CreateSoftware(1136, 640));
         render.CaptureNextFrame();

@@ -20,7 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/run_scene_fixture.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
 #include "ui/tips/tip_manager.h"
@@ -28,19 +28,8 @@
 namespace {
 
 /// The run scene built through the scene registry, as the game loads it.
-class HudPortsTest : public test::EngineTest {
+class HudPortsTest : public test::RunSceneTest {
 protected:
-    HudPortsTest() {
-        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        GameLevelScene::Register(engine);
-    }
-    ~HudPortsTest() override { AppState::Instance().UseAimJoystick = false; }
-
-    void LoadRun() {
-        engine.Scenes().LoadScene(GameLevelScene::NAME);
-        Step(10);  // past the first wave's entry
-    }
-
     static bool AllInstalled() {
         return Port<PlayerHudPort>::IsInstalled() && Port<FloatingTextPort>::IsInstalled() &&
                Port<AimJoystickPort>::IsInstalled();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/framework/client_static_config.h"
 #include "core/framework/port.h"
 #include "core/framework/services_port.h"
 #include "core/framework/startup_settings.h"
@@ -30,12 +29,6 @@ protected:
         StartupSettings::Instance().SceneAfterStartup = GameLevelScene::NAME;
         PlatformServices::Install();
         SceneCatalog::RegisterAll(engine);
-    }
-    ~ScenePortsTest() override {
-        StartupSettings::Instance().SceneAfterStartup = "Menu";
-        Port<ServicesPort>::Reset();
-        Port<RandomNamesPort>::Reset();
-        ClientStaticConfig::SetInstance({});
     }
 
     std::string ActiveScene() { return engine.Scenes().GetActiveScene()->Name(); }

@@ -8,21 +8,14 @@
 #include "engine/io/resources.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/training_ground.h"
-#include "scenes/startup/process_owners.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/run_scene_fixture.h"
 
 namespace {
 
 /// The run scene as it starts on its own: the local player with a starting weapon among standing dummies.
-class TrainingSliceTest : public test::EngineTest {
+class TrainingSliceTest : public test::RunSceneTest {
 protected:
-    TrainingSliceTest() {
-        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        GameLevelScene::Register(engine);
-        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
-        engine.Scenes().LoadScene(GameLevelScene::NAME);
-        Step(10);
-    }
+    TrainingSliceTest() { LoadRun(); }
 
     int LivingDummies() {
         int living = 0;

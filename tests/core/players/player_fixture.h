@@ -60,8 +60,6 @@ protected:
         Step();
     }
 
-    ~PlayerTest() override { GameManager::SetMatchState(MatchState::Wait); }
-
     static constexpr int SPEED = 300;
 
     /// A wave starts with this maximum health (and full health).

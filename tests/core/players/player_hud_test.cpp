@@ -51,10 +51,6 @@ protected:
         Port<PlayerHudPort>::Install(std::make_unique<Journal>(lines));
         Port<FloatingTextPort>::Install(std::make_unique<Journal>(lines));
     }
-    ~PlayerHudTest() override {
-        Port<PlayerHudPort>::Reset();
-        Port<FloatingTextPort>::Reset();
-    }
 
     std::vector<std::string> lines;
 };

@@ -13,7 +13,6 @@ namespace {
 
 class GameManagerTest : public test::EngineTest {
 protected:
-    ~GameManagerTest() override { GameManager::SetMatchState(MatchState::Wait); }
 };
 
 TEST_F(GameManagerTest, ListenersToAStateChangeStillReadTheOldState) {

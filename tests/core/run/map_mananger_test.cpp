@@ -8,19 +8,12 @@
 #include "engine/io/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/game_level_scene.h"
-#include "scenes/startup/process_owners.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/run_scene_fixture.h"
 
 namespace {
 
-class MapManangerTest : public test::EngineTest {
+class MapManangerTest : public test::RunSceneTest {
 protected:
-    MapManangerTest() {
-        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        GameLevelScene::Register(engine);
-        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
-    }
-
     MapMananger& Load(PlayMode mode) {
         AppState::Instance().Mode = mode;
         engine.Scenes().LoadScene(GameLevelScene::NAME);

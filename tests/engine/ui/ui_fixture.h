@@ -18,7 +18,6 @@ namespace test {
 class UITest : public EngineTest {
 protected:
     UITest() { engine::Input::Reset(); }
-    ~UITest() override { engine::Input::Reset(); }
 
     engine::ui::Canvas& MakeCanvas(std::string name = "Canvas", int order = 0) {
         engine::SceneObject& object = Create(std::move(name));
