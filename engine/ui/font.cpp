@@ -26,6 +26,9 @@ struct PatternCloser {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternCloser>;
+struct ConfigCloser {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
 struct LangSetCloser {
     void operator()(FcLangSet* languages) const { FcLangSetDestroy(languages); }
 };
@@ -132,7 +135,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 }
 
 std::optional<std::string> Font::FindInstalled(const std::string& family, const std::string& language) {
-    if (!FcInit()) {
+    // A configuration of its own, let go after the one look-up: fontconfig's shared one is never freed.
+    std::unique_ptr<FcConfig, ConfigCloser> config(FcInitLoadConfigAndFonts());
+    if (!config) {
         Log::Warning("ui: fontconfig cannot start, so no installed font is looked for");
         return std::nullopt;
     }
@@ -142,10 +147,10 @@ std::optional<std::string> Font::FindInstalled(const std::string& family, const 
     FcPatternAddString(pattern.get(), FC_FAMILY, FcText(family));
     FcLangSetAdd(wanted.get(), FcText(language));
     FcPatternAddLangSet(pattern.get(), FC_LANG, wanted.get());
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    PatternPtr match(FcFontMatch(config.get(), pattern.get(), &result));
     FcChar8* file = nullptr;
     FcLangSet* covered = nullptr;
     // fontconfig always offers some font; one that lacks the language's letters would draw empty boxes.
