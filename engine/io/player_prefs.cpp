@@ -34,7 +34,7 @@ Statement Prepare(sqlite3* db, const char* sql) {
 bool Execute(sqlite3* db, const char* sql) {
     char* error = nullptr;
     bool done = sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK;
-    if (!done) Log::Info("preferences: {}", error ? error : sqlite3_errmsg(db));
+    if (!done) Log::Debug("preferences: {}", error ? error : sqlite3_errmsg(db));
     sqlite3_free(error);
     return done;
 }
@@ -93,8 +93,17 @@ std::string FileUri(const std::string& path, std::string_view query) {
 }
 
 bool CanRead(sqlite3* db) {
-    Statement probe = Prepare(db, "SELECT count(*) FROM prefs");
-    return probe && sqlite3_step(probe.get()) == SQLITE_ROW;
+    sqlite3_stmt* raw = nullptr;
+    if (!db || sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &raw, nullptr) != SQLITE_OK) return false;
+    Statement probe(raw);
+    return sqlite3_step(probe.get()) == SQLITE_ROW;
+}
+
+// Whether the write-ahead log beside the store holds writes not yet in the file itself.
+bool HasPendingLog(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path + "-wal", error);
+    return !error && size > 0;
 }
 
 }  // namespace
@@ -125,39 +134,37 @@ PreferenceStore::PreferenceStore(const std::string& path) : m_path(path) {
 
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::OpenWritable(const std::string& path) {
+PreferenceStore::Database PreferenceStore::OpenDatabase(const std::string& name, int flags) {
     sqlite3* raw = nullptr;
-    int status = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int status = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Database db(raw);
     if (status != SQLITE_OK) {
-        if (raw) Log::Info("preferences: {}", sqlite3_errmsg(raw));
-        return false;
+        if (raw) Log::Debug("preferences: {}", sqlite3_errmsg(raw));
+        db.reset();
     }
+    return db;
+}
+
+bool PreferenceStore::OpenWritable(const std::string& path) {
+    Database db = OpenDatabase(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // SQLite quietly opens a write-protected file for reading only.
-    if (sqlite3_db_readonly(raw, "main") == 1) return false;
-    sqlite3_busy_timeout(raw, 2000);
-    return Execute(raw, WRITABLE_SETUP) && Adopt(std::move(db));
+    if (!db || sqlite3_db_readonly(db.get(), "main") == 1) return false;
+    sqlite3_busy_timeout(db.get(), 2000);
+    return Execute(db.get(), WRITABLE_SETUP) && Adopt(std::move(db));
 }
 
 bool PreferenceStore::OpenReadOnlyCopy(const std::string& path) {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    Database file(raw);
-    if (!CanRead(raw)) {
-        // In a read-only folder the shared-memory file of the log cannot be made; read the file as it stands.
-        raw = nullptr;
-        sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        file.reset(raw);
-        if (!CanRead(raw)) return false;
-    }
-    raw = nullptr;
-    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Database copy(raw);
-    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", file.get(), "main");
+    // Without pending writes in its log the file is read as it stands, which makes no files beside it; a pending
+    // log needs its shared-memory file, which a read-only folder cannot hold.
+    Database file = HasPendingLog(path) ? OpenDatabase(path, SQLITE_OPEN_READONLY) : nullptr;
+    if (!CanRead(file.get())) file = OpenDatabase(FileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (!CanRead(file.get())) return false;
+    Database copy = OpenDatabase(":memory:", SQLITE_OPEN_READWRITE);
+    sqlite3_backup* backup = copy ? sqlite3_backup_init(copy.get(), "main", file.get(), "main") : nullptr;
     if (!backup) return false;
     sqlite3_backup_step(backup, -1);
     if (sqlite3_backup_finish(backup) != SQLITE_OK) {
-        Log::Info("preferences: {}", sqlite3_errmsg(raw));
+        Log::Debug("preferences: {}", sqlite3_errmsg(copy.get()));
         return false;
     }
     return Adopt(std::move(copy));

@@ -65,6 +65,7 @@ private:
     };
     using Database = std::unique_ptr<sqlite3, Closer>;
 
+    static Database OpenDatabase(const std::string& name, int flags);
     bool OpenWritable(const std::string& path);
     bool OpenReadOnlyCopy(const std::string& path);
     bool Adopt(Database db);

@@ -182,6 +182,7 @@ TEST(ReadOnlyPreferenceStoreTest, AFileThatCannotBeWrittenIsReadAndLeftAsItWas) 
             EXPECT_EQ(store.GetInt("Privary"), 2) << "a change holds for the session";
         });
 
+        EXPECT_FALSE(fs::exists(file.string() + "-shm")) << "nothing is made beside the file";
         fs::permissions(folder, fs::perms::all);
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(engine::PreferenceStore(file.string()).GetInt("Privary"), 1) << "the file is left as it was";
