@@ -192,6 +192,23 @@ TEST_F(SaveManagerTest, TheBestLevelOnlyRises) {
     EXPECT_EQ(PlayerPrefs::GetInt("Hero_LOCK"), 1);
 }
 
+TEST_F(SaveManagerTest, ProgressStoredAsAnotherKindIsNeitherBeatenByLessNorLost) {
+    const struct {
+        const char* stored;
+        int won;
+        int level;
+        const char* backup;  // empty for none
+    } cases[] = {{"3", 1, 3, ""}, {"3", 4, 4, "3"}, {"three", 1, 1, "three"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("Hero_Level", c.stored);
+        SaveManager::UpdateCharacterMaxLevel("Hero", c.won);
+        EXPECT_EQ(PlayerPrefs::GetInt("Hero_Level"), c.level);
+        EXPECT_EQ(PlayerPrefs::GetString("Hero_Level.backup"), c.backup);
+    }
+}
+
 TEST_F(SaveManagerTest, ADifficultyCountsAsPassedWhenAnyRosterCharacterWonAtLeastIt) {
     PlayerPrefs::SetInt("Rogue_Level", 2);
     PlayerPrefs::SetInt("Stranger_Level", 5);
