@@ -81,8 +81,10 @@ std::optional<Number> ParseWhole(const std::string& text) {
 
 // An SQLite URI naming the file, for the open flags that only URIs carry.
 std::string FileUri(const std::string& path, std::string_view query) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
     std::string uri = "file:";
-    for (char c : std::filesystem::absolute(path).string()) {
+    for (char c : (error ? std::filesystem::path(path) : absolute).string()) {
         if (c == '%' || c == '?' || c == '#') {
             uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
         } else {
