@@ -29,12 +29,15 @@ void SaveManager::Load() {
     std::optional<SaveState::Reading> reading = SaveState::FromXml(PlayerPrefs::GetString(SAVE_KEY));
     if (!reading) engine::Log::Error("the settings record under \"save\" cannot be read; starting from a fresh one");
     state = reading ? std::move(reading->state) : SaveState{};
-    if (reading && reading->unreadable.empty()) return;
+    if (!reading || !reading->unreadable.empty()) ReplaceDamagedRecord();
+}
+
+void SaveManager::ReplaceDamagedRecord() {
     if (std::optional<std::string> backup = PlayerPrefs::Backup(SAVE_KEY)) {
         engine::Log::Warning("the stored settings record is kept under \"{}\"", *backup);
         Save();
     } else {
-        engine::Log::Warning("the stored settings record cannot be backed up; it is left as it is");
+        engine::Log::Warning("the stored settings record cannot be backed up, so it is not replaced");
     }
 }
 

@@ -36,5 +36,8 @@ public:
     SaveState state;
 
 private:
+    /// Backs up the stored text, then stores `state` in its place.
+    void ReplaceDamagedRecord();
+
     static engine::Ref<SaveManager> s_instance;
 };
