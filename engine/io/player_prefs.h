@@ -34,7 +34,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
-    /// Each returns whether the value was saved; when not, it still holds until the store closes.
+    /// Each returns whether the value was saved; a store that keeps no changes still holds it until it closes.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
