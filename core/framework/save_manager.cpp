@@ -26,23 +26,32 @@ void SaveManager::Load() {
         NewSave();
         return;
     }
-    std::optional<SaveState> loaded = SaveState::FromXml(PlayerPrefs::GetString(SAVE_KEY));
-    if (!loaded) {
-        engine::Log::Error("the settings record under \"save\" cannot be read; starting from a fresh one");
-        NewSave();
-        return;
+    std::optional<SaveState::Reading> reading = SaveState::FromXml(PlayerPrefs::GetString(SAVE_KEY));
+    if (!reading) engine::Log::Error("the settings record under \"save\" cannot be read; starting from a fresh one");
+    state = reading ? std::move(reading->state) : SaveState{};
+    if (!reading || !reading->unreadable.empty()) ReplaceDamagedRecord();
+}
+
+void SaveManager::ReplaceDamagedRecord() {
+    if (std::optional<std::string> backup = PlayerPrefs::Backup(SAVE_KEY)) {
+        engine::Log::Warning("the stored settings record is kept under \"{}\"", *backup);
+        Save();
+    } else {
+        engine::Log::Warning("the stored settings record cannot be backed up, so it is not replaced");
     }
-    state = std::move(*loaded);
 }
 
 void SaveManager::NewSave() {
     state = SaveState{};
-    Save();
-    engine::Log::Info("Creating new save file");
+    if (Save()) {
+        engine::Log::Info("Creating new save file");
+    } else {
+        engine::Log::Warning("a fresh settings record is used, but the preferences cannot be saved");
+    }
 }
 
-void SaveManager::Save() {
-    PlayerPrefs::SetString(SAVE_KEY, state.ToXml());
+bool SaveManager::Save() {
+    return PlayerPrefs::SetString(SAVE_KEY, state.ToXml());
 }
 
 void SaveManager::UpdateCharacterMaxLevel(std::string_view name, int level) {

@@ -17,10 +17,13 @@ public:
 
     void Awake() override;
 
-    /// Reads the record under "save", making a fresh one when there is none or it cannot be read.
+    /// Reads the record under "save", making a fresh one when there is none. A damaged record keeps the fields that
+    /// read; its text is first kept under a backup key, so the player loses nothing.
     void Load();
+    /// Starts from the defaults and stores them; "Creating new save file" only when they were saved.
     void NewSave();
-    void Save();
+    /// Whether the record was saved (not so when the preference file cannot be written).
+    bool Save();
 
     /// Keeps the highest difficulty won with the character `name`.
     static void UpdateCharacterMaxLevel(std::string_view name, int level);
@@ -33,5 +36,8 @@ public:
     SaveState state;
 
 private:
+    /// Backs up the stored text, then stores `state` in its place.
+    void ReplaceDamagedRecord();
+
     static engine::Ref<SaveManager> s_instance;
 };

@@ -86,6 +86,12 @@ std::optional<std::string> XmlDocument::ChildText(std::string_view name) const {
     return std::string(child.text().get());
 }
 
+bool XmlDocument::ChildHoldsElements(std::string_view name) const {
+    if (!m_impl) return false;
+    pugi::xml_node child = m_impl->Root().child(std::string(name).c_str());
+    return static_cast<bool>(child.find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; }));
+}
+
 std::string XmlDocument::ToString() const {
     if (!m_impl) return "";
     std::ostringstream out;

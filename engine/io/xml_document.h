@@ -29,6 +29,8 @@ public:
     bool AppendChild(std::string_view name, std::string_view text);
     /// The text of the root's first child element `name`; empty for an empty element, none when there is none.
     std::optional<std::string> ChildText(std::string_view name) const;
+    /// Whether the root's first child element `name` holds elements of its own rather than plain text.
+    bool ChildHoldsElements(std::string_view name) const;
     /// The document as UTF-8 text, declaration first, one child element per indented line.
     std::string ToString() const;
 

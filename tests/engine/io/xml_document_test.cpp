@@ -59,6 +59,18 @@ TEST(XmlDocumentTest, ReadsARecordWrittenByAnotherSerializer) {
     EXPECT_EQ(read->ChildText("Language"), std::nullopt);
 }
 
+TEST(XmlDocumentTest, AChildHoldingElementsIsToldFromOneHoldingText) {
+    auto read = engine::XmlDocument::Parse(
+        "<SaveState><Language><Code>en</Code></Language><Mixed>a<b/></Mixed><Plain>en</Plain><Empty/></SaveState>");
+    ASSERT_TRUE(read);
+    const struct {
+        const char* name;
+        bool holdsElements;
+    } cases[] = {{"Language", true}, {"Mixed", true}, {"Plain", false}, {"Empty", false}, {"Absent", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(read->ChildHoldsElements(c.name), c.holdsElements) << c.name;
+}
+
 TEST(XmlDocumentTest, BrokenDocumentIsReportedNotThrown) {
     for (const char* text : {"", "not xml at all", "<SaveState>", "<SaveState><ShowPing>true</SaveState>",
                              "<?xml version=\"1.0\"?>", "<SaveState attr=></SaveState>"}) {
