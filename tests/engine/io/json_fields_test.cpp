@@ -164,15 +164,16 @@ TEST(JsonFieldsTest, ASyntaxErrorIsALoggedFailureNotAnException) {
     EXPECT_TRUE(fields.Parse(R"({"ok": 1})").has_value());
 }
 
-TEST(JsonFieldsTest, ASyntaxErrorTellsItsLineAndColumn) {
+TEST(JsonFieldsTest, AnUnreadableTextIsReportedOnceWithWhereAndWhy) {
     struct Case {
         const char* text;
-        const char* position;
+        const char* reason;
     };
     const Case cases[] = {
         {"{\n  \"a\": 1,\n  \"b\": [1, 2,]\n}", "JSON syntax error at line 3, column 14: "},
         {R"({"a": 1} trailing)", "JSON syntax error at line 1, column 12: "},
         {"", "JSON syntax error at line 1, column 0: "},
+        {R"({"a": 1e500})", "JSON cannot be read: number overflow parsing '1e500'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -180,7 +181,7 @@ TEST(JsonFieldsTest, ASyntaxErrorTellsItsLineAndColumn) {
         engine::LogCapture log;
         EXPECT_FALSE(fields.Parse(c.text).has_value());
         ASSERT_EQ(fields.Issues().size(), 1u);
-        EXPECT_THAT(fields.Issues()[0].message, HasSubstr(c.position));
+        EXPECT_THAT(fields.Issues()[0].message, HasSubstr(c.reason));
         EXPECT_THAT(fields.Issues()[0].message, Not(HasSubstr("json.exception"))) << "the library's id is noise";
         EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 1);
     }
