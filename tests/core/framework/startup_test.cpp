@@ -166,6 +166,22 @@ TEST_F(StartupTest, AFailedFetchOrAnUnreadableDocumentStaysWithAReasonUntilARetr
     }
 }
 
+TEST_F(StartupTest, ABrokenDocumentIsReportedOnceWithItsPosition) {
+    ConfigServer server(200, "{\"RebirthCount\": 5,\n  broken}");
+    StartupSettings::Instance().ConfigBaseUrl = server.BaseUrl();
+    engine::LogCapture log;
+    LoadFirstScene();
+    StepStartup();
+    ASSERT_TRUE(Startup().IsWaitingForRetry());
+    int syntaxErrors = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        syntaxErrors += entry.message.find("JSON syntax error") != std::string::npos;
+        EXPECT_EQ(entry.message.find("not a JSON object"), std::string::npos) << entry.message;
+    }
+    EXPECT_EQ(syntaxErrors, 1) << "the ad facade and the configuration share one reading";
+    EXPECT_TRUE(log.Contains("JSON syntax error at line 2, column 3", engine::LogLevel::ERROR));
+}
+
 TEST_F(StartupTest, AConfigurationFloodedWithNamesStartsTheGameWithoutItsAdTable) {
     ConfigServer server(200, ConfigWithNames(5'000));
     StartupSettings::Instance().ConfigBaseUrl = server.BaseUrl();
