@@ -21,22 +21,33 @@ public:
     bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
     bool string(Json::string_t&) { return true; }
     bool binary(Json::binary_t&) { return true; }
-    bool start_object(size_t) { return ++m_depth, true; }
-    bool end_object() { return --m_depth, true; }
-    bool start_array(size_t) { return ++m_depth, true; }
-    bool end_array() { return --m_depth, true; }
+    bool start_object(size_t) { return Enter(); }
+    bool end_object() { return Leave(); }
+    bool start_array(size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
     bool key(Json::string_t& name) {
-        if (m_depth == 1 && ++count <= ClientConfigDocument::MAX_TABLE_MEMBERS) names.push_back(name);
+        if (m_depth == 1 && ++m_count <= ClientConfigDocument::MAX_TABLE_MEMBERS) m_names.push_back(name);
         return true;
     }
     // The text has parsed already; a failure here cannot happen and would only leave the names short.
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) { return false; }
 
-    size_t count = 0;
-    std::vector<std::string> names;
+    size_t Count() const { return m_count; }
+    std::vector<std::string> TakeNames() { return std::move(m_names); }
 
 private:
+    bool Enter() {
+        ++m_depth;
+        return true;
+    }
+    bool Leave() {
+        --m_depth;
+        return true;
+    }
+
     int m_depth = 0;
+    size_t m_count = 0;
+    std::vector<std::string> m_names;
 };
 
 }  // namespace
@@ -62,7 +73,7 @@ std::optional<ClientConfigDocument> ClientConfigDocument::Parse(std::string_view
     }
     TopLevelNames names;
     nlohmann::json::sax_parse(text, &names);
-    document.m_memberCount = names.count;
-    document.m_namesInOrder = std::move(names.names);
+    document.m_memberCount = names.Count();
+    document.m_namesInOrder = names.TakeNames();
     return document;
 }
