@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/framework/client_config_document.h"
 #include "core/framework/port.h"
 #include "engine/core/log.h"
 #include "services/ads/ad_mgr.h"
@@ -15,7 +16,7 @@ void PlatformServices::Install() {
     Port<ServicesPort>::Install(std::make_unique<PlatformServices>());
 }
 
-void PlatformServices::InitAdSDK(const std::string& config) {
+void PlatformServices::InitAdSDK(const ClientConfigDocument& config) {
     if (ADMgr* ads = ADMgr::Instance()) {
         ads->InitSDK(config);
     } else {

@@ -6,7 +6,7 @@
 class PlatformServices final : public ServicesPort {
 public:
     void SetNoAds(bool noAds) override;
-    void InitAdSDK(const std::string& config) override;
+    void InitAdSDK(const ClientConfigDocument& config) override;
 
     /// Installs these services as the core's `ServicesPort` (at start-up).
     static void Install();

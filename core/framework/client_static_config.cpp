@@ -3,7 +3,7 @@
 #include <map>
 #include <variant>
 
-#include "engine/core/log.h"
+#include "core/framework/client_config_document.h"
 #include "engine/io/json_fields.h"
 
 namespace {
@@ -110,16 +110,18 @@ void ClientStaticConfig::Reset() {
 }
 
 std::optional<ClientStaticConfig> ClientStaticConfig::FromJson(std::string_view text) {
+    std::optional<ClientConfigDocument> document = ClientConfigDocument::Parse(text);
+    if (!document) return std::nullopt;
+    return FromDocument(*document);
+}
+
+ClientStaticConfig ClientStaticConfig::FromDocument(const ClientConfigDocument& document) {
     engine::JsonFields fields("ClientStaticConfig");
-    std::optional<nlohmann::json> document = fields.Parse(text);
-    if (!document || !document->is_object()) {
-        engine::Log::Error("configuration: the document is not a JSON object");
-        return std::nullopt;
-    }
-    // Keys that name no field (the ad network table among them) are not ours and are left alone.
+    // Keys that name no field (the ad network table among them) are not ours and are left alone; each field is
+    // looked up by name, so their number costs nothing here.
     ClientStaticConfig config;
     for (const auto& [key, field] : Fields()) {
-        std::visit([&](auto member) { fields.Read(*document, key, config.*member); }, field);
+        std::visit([&](auto member) { fields.Read(document.Root(), key, config.*member); }, field);
     }
     if (config.OpenMode.size() > MODE_BUTTONS) config.OpenMode.resize(MODE_BUTTONS);
     return config;

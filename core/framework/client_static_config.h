@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class ClientConfigDocument;
+
 /// The remote client configuration: switches of the ads and of the game, named as the keys of the remote
 /// document. One process-wide instance holds the built-in defaults until the start-up scene replaces it.
 class ClientStaticConfig final {
@@ -17,9 +19,12 @@ public:
     static void SetInstance(ClientStaticConfig config);
     /// Back to the built-in defaults, as at launch.
     static void Reset();
-    /// The record mapped field by field from a configuration document: keys that name no field are ignored, a
-    /// field of the wrong type keeps its default and is logged. None (logged) when the text is not a JSON object.
+    /// The record mapped from the configuration text (see FromDocument). None, logged, when the text cannot be
+    /// read as a configuration document (ClientConfigDocument::Parse).
     static std::optional<ClientStaticConfig> FromJson(std::string_view text);
+    /// The record mapped field by field from a configuration document: keys that name no field are ignored, a
+    /// field of the wrong type keeps its default and is logged.
+    static ClientStaticConfig FromDocument(const ClientConfigDocument& document);
 
     bool VersionEnable = false;
     std::string GameServerAdress;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/framework/client_config_document.h"
 #include "core/framework/client_static_config.h"
 #include "core/framework/port.h"
 #include "core/framework/scene_mgr.h"
@@ -26,13 +27,14 @@ engine::Routine FirstScene::WaitWebRequest() {
         Fail(fmt::format("cannot fetch the configuration from {}: {}", url, request.Error()));
         co_return;
     }
-    Port<ServicesPort>::Get().InitAdSDK(request.Text());
-    std::optional<ClientStaticConfig> config = ClientStaticConfig::FromJson(request.Text());
-    if (!config) {
+    // Parsed once for both readers; a document that cannot be read reaches neither.
+    std::optional<ClientConfigDocument> document = ClientConfigDocument::Parse(request.Text());
+    if (!document) {
         Fail(fmt::format("the configuration from {} cannot be read", url));
         co_return;
     }
-    ClientStaticConfig::SetInstance(std::move(*config));
+    Port<ServicesPort>::Get().InitAdSDK(*document);
+    ClientStaticConfig::SetInstance(ClientStaticConfig::FromDocument(*document));
     m_lastFailure.clear();
     const std::string& next = StartupSettings::Instance().SceneAfterStartup;
     if (SceneMgr* loader = SceneMgr::ins()) {

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -45,14 +46,44 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return spdlog::level::err;
 }
 
+// At most `limit` bytes of `text`, never splitting a UTF-8 sequence, with the whole length told after the cut.
+std::string Cut(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return fmt::format("{}… ({} bytes in all)", text.substr(0, end), text.size());
+}
+
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+namespace detail {
+
+std::string ExactText(LoggedNumber number) {
+    // Past 1e21 the digits would run on; the exponent form says plainly that they are not all given.
+    if (std::isfinite(number.value) && std::trunc(number.value) == number.value && std::fabs(number.value) < 1e21) {
+        return fmt::format("{:.0f}", number.value);
+    }
+    return number.single ? fmt::format("{}", static_cast<float>(number.value)) : fmt::format("{}", number.value);
+}
+
+}  // namespace detail
+
+std::string Log::Excerpt(std::string_view text) {
+    std::string excerpt = Cut(text, EXCERPT_BYTES);
+    for (char& c : excerpt) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    return excerpt;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     if (level < state.level) return;
+    std::string message = Cut(text, MAX_MESSAGE_BYTES);
     bool echo = state.captures.empty();
     for (LogCapture* capture : state.captures) {
-        capture->m_entries.push_back({level, std::string(message)});
+        capture->m_entries.push_back({level, message});
         echo = echo || capture->m_echo;
     }
     if (echo) state.logger->log(ToSpdlog(level), "{}", message);

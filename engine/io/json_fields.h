@@ -29,6 +29,10 @@ struct JsonIssue {
 /// "#RRGGBB" or "#RRGGBBAA" (hex digits in either case) as a colour; none for any other text.
 std::optional<Color> ParseHexColor(std::string_view text);
 
+/// Why `text` could not be parsed, for a log line: "JSON syntax error at line 3, column 14: …" with the parser's
+/// reason cut to an excerpt (a runaway token would otherwise be quoted whole).
+std::string DescribeJsonFailure(std::string_view text, const nlohmann::json::exception& error);
+
 /// Maps the fields of JSON objects onto typed destinations, key by key, for game records and configuration
 /// documents alike. A missing key keeps the destination; a value of another type keeps it too and is reported
 /// with its path. Every report is logged as a warning and kept in an issue list that the mappers made for nested
@@ -49,7 +53,8 @@ public:
     std::optional<Json> Parse(std::string_view text) const;
 
     const std::string& Context() const { return m_context; }
-    std::string PathOf(std::string_view key) const { return fmt::format("{}.{}", m_context, key); }
+    /// The path of `key` under this mapper; a key past Log::EXCERPT_BYTES is cut there.
+    std::string PathOf(std::string_view key) const { return fmt::format("{}.{}", m_context, Log::Excerpt(key)); }
     /// A mapper for the value under `key`, sharing this one's issue list.
     BasicJsonFields Child(std::string_view key) const { return BasicJsonFields(PathOf(key), m_issues); }
     /// A mapper for the element `index` of the list this mapper stands for.
@@ -113,7 +118,7 @@ std::optional<Json> BasicJsonFields<Json>::Parse(std::string_view text) const {
     try {
         return Json::parse(text);
     } catch (const typename Json::exception& error) {
-        Record(m_context, fmt::format("JSON syntax error: {}", error.what()), LogLevel::ERROR);
+        Record(m_context, DescribeJsonFailure(text, error), LogLevel::ERROR);
         return std::nullopt;
     }
 }
@@ -186,7 +191,7 @@ bool BasicJsonFields<Json>::Convert(const Json& value, T& out, const std::string
                         : value.template get<int64_t>() >= std::numeric_limits<int>::min() &&
                               value.template get<int64_t>() <= std::numeric_limits<int>::max();
         if (!fits) {
-            Record(path, fmt::format("{} is beyond the 32-bit integer range", value.dump()));
+            Record(path, fmt::format("{} is beyond the 32-bit integer range", Log::Excerpt(value.dump())));
             return false;
         }
         out = static_cast<int>(value.template get<int64_t>());
@@ -200,7 +205,7 @@ bool BasicJsonFields<Json>::Convert(const Json& value, T& out, const std::string
         if (!value.is_string()) return mismatch("a colour string \"#RRGGBBAA\"");
         std::optional<Color> color = ParseHexColor(value.template get_ref<const std::string&>());
         if (!color) {
-            Record(path, fmt::format("{} is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"", value.dump()));
+            Record(path, fmt::format("{} is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"", Log::Excerpt(value.dump())));
             return false;
         }
         out = *color;

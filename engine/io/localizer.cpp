@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/io/json_fields.h"
 #include "engine/io/resources.h"
 
 namespace engine {
@@ -23,26 +24,31 @@ bool IsValidCode(std::string_view code) {
 
 using Terms = std::map<std::string, std::string, std::less<>>;
 
+// None when `code` has no readable term file; the reason is logged (a missing file by Resources, with its path).
 std::optional<Terms> LoadTerms(std::string_view code) {
-    const std::string path = std::string(TERMS_FOLDER) + std::string(code);
-    std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) {
-        Log::Error("localizer: unknown language '{}': no term file {} under {}", code, path, Resources::Root());
+    if (!IsValidCode(code)) {
+        Log::Error("localizer: '{}' is not a language code", Log::Excerpt(code));
         return std::nullopt;
     }
+    const std::string path = std::string(TERMS_FOLDER) + std::string(code);
+    std::optional<std::string> text = Resources::LoadText(path);
+    if (!text) return std::nullopt;
     // The parsed terms are all that is kept; the raw text would only double the memory.
     Resources::Release(path);
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
-        Log::Error("localizer: the term file of '{}' is not a JSON object of term to text", code);
+    JsonFields fields(path);
+    std::optional<nlohmann::json> document = fields.Parse(*text);
+    if (!document) return std::nullopt;
+    if (!document->is_object()) {
+        Log::Error("localizer: the term file of '{}' is {}, not a JSON object of term to text", code,
+                   document->type_name());
         return std::nullopt;
     }
     Terms terms;
-    for (const auto& [term, value] : document.items()) {
+    for (const auto& [term, value] : document->items()) {
         if (value.is_string()) {
             terms.emplace(term, value.get<std::string>());
         } else {
-            Log::Error("localizer: term '{}' of '{}' is not a text; left out", term, code);
+            Log::Error("localizer: term '{}' of '{}' is not a text; left out", Log::Excerpt(term), code);
         }
     }
     return terms;
@@ -72,7 +78,7 @@ std::string Localizer::Translate(std::string_view term) {
     if (std::optional<std::string> text = TryTranslate(term)) return *text;
     State& state = GetState();
     if (state.reported.emplace(state.language, std::string(term)).second) {
-        Log::Warning("localizer: no term '{}' in language '{}'", term,
+        Log::Warning("localizer: no term '{}' in language '{}'", Log::Excerpt(term),
                      state.language.empty() ? "(none set)" : state.language);
     }
     return std::string(term);
@@ -80,18 +86,24 @@ std::string Localizer::Translate(std::string_view term) {
 
 bool Localizer::SetLanguage(std::string_view code) {
     State& state = GetState();
-    if (!IsValidCode(code)) {
-        Log::Error("localizer: '{}' is not a language code; keeping '{}'", code, state.language);
-        return false;
+    if (std::optional<Terms> terms = LoadTerms(code)) {
+        state.language = std::string(code);
+        state.terms = std::move(*terms);
+        return true;
     }
-    std::optional<Terms> terms = LoadTerms(code);
-    if (!terms) {
-        Log::Error("localizer: keeping language '{}'", state.language);
-        return false;
+    // Better the bundled language than raw term names on every label.
+    if (code != BUNDLED_LANGUAGE) {
+        if (std::optional<Terms> bundled = LoadTerms(BUNDLED_LANGUAGE)) {
+            Log::Error("localizer: language '{}' cannot be used; falling back to '{}'", Log::Excerpt(code),
+                       BUNDLED_LANGUAGE);
+            state.language = std::string(BUNDLED_LANGUAGE);
+            state.terms = std::move(*bundled);
+            return false;
+        }
     }
-    state.language = std::string(code);
-    state.terms = std::move(*terms);
-    return true;
+    Log::Error("localizer: language '{}' cannot be used; keeping '{}'", Log::Excerpt(code),
+               state.language.empty() ? "(none set)" : state.language);
+    return false;
 }
 
 const std::string& Localizer::GetLanguage() {

@@ -15,9 +15,12 @@ public:
     static std::string Translate(std::string_view term);
     /// The text of `term` in the current language, or none when the language has no such term (or none is set).
     static std::optional<std::string> TryTranslate(std::string_view term);
+    /// The language whose terms ship with the game, taken when another one's cannot be read.
+    static constexpr std::string_view BUNDLED_LANGUAGE = "en";
+
     /// Loads the terms of `code` ("zh-CN", "en") and makes it the current language; setting the current code
-    /// again reloads its terms. A code without a readable term file is logged and keeps the current language.
-    /// Returns whether `code` is now current.
+    /// again reloads its terms. A code without a readable term file is logged and gives BUNDLED_LANGUAGE instead
+    /// (the current language stays when that one cannot be read either). Returns whether `code` is now current.
     static bool SetLanguage(std::string_view code);
     /// The current language code; empty until a language has been set.
     static const std::string& GetLanguage();

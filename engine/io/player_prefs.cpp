@@ -23,10 +23,11 @@ struct StatementCloser {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
 
-Statement Prepare(sqlite3* db, const char* sql) {
+// `name` stands for the statement in the log; its text is ours and tells a reader nothing.
+Statement Prepare(sqlite3* db, std::string_view name, const char* sql) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-        Log::Error("preferences: cannot prepare a statement: {}", sqlite3_errmsg(db));
+        Log::Error("preferences: cannot prepare the {} statement: {}", name, sqlite3_errmsg(db));
     }
     return Statement(raw);
 }
@@ -178,12 +179,12 @@ bool PreferenceStore::Adopt(Database db) {
     if (!Execute(m_db.get(), SCHEMA)) return false;
     sqlite3* raw = m_db.get();
     m_statements = std::make_unique<Statements>();
-    m_statements->select = Prepare(raw, "SELECT kind, value FROM prefs WHERE key = ?1");
-    m_statements->upsert = Prepare(raw,
+    m_statements->select = Prepare(raw, "select", "SELECT kind, value FROM prefs WHERE key = ?1");
+    m_statements->upsert = Prepare(raw, "upsert",
                                    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    m_statements->remove = Prepare(raw, "DELETE FROM prefs WHERE key = ?1");
-    m_statements->removeAll = Prepare(raw, "DELETE FROM prefs");
+    m_statements->remove = Prepare(raw, "remove", "DELETE FROM prefs WHERE key = ?1");
+    m_statements->removeAll = Prepare(raw, "remove-all", "DELETE FROM prefs");
     return m_statements->select && m_statements->upsert && m_statements->remove && m_statements->removeAll;
 }
 
@@ -227,7 +228,7 @@ bool PreferenceStore::Upsert(std::string_view key, char kind, std::string_view v
     BindText(upsert, 2, std::string_view(&kind, 1));
     BindText(upsert, 3, value);
     if (sqlite3_step(upsert) != SQLITE_DONE) {
-        Log::Error("preferences: cannot store '{}': {}", key, sqlite3_errmsg(m_db.get()));
+        Log::Error("preferences: cannot store '{}': {}", Log::Excerpt(key), sqlite3_errmsg(m_db.get()));
         return false;
     }
     return m_keepsChanges;

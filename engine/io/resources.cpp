@@ -38,18 +38,19 @@ const std::string& Resources::Root() {
     return RootPath();
 }
 
-std::map<std::string, std::string, std::less<>>& Resources::Cache() {
-    static std::map<std::string, std::string, std::less<>> cache;
+Resources::Cache& Resources::TheCache() {
+    static Cache cache;
     return cache;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    Cache& cache = TheCache();
+    if (auto it = cache.texts.find(path); it != cache.texts.end()) return it->second;
+    if (cache.missing.contains(path)) return std::nullopt;
     // Asset paths are relative and stay inside the root.
     std::filesystem::path relative(path);
     if (relative.is_absolute() || path.find("..") != std::string_view::npos) {
-        Log::Error("resources: refusing path outside the resources root: {}", path);
+        Log::Error("resources: refusing path outside the resources root: {}", Log::Excerpt(path));
         return std::nullopt;
     }
     std::filesystem::path base = std::filesystem::path(RootPath()) / relative;
@@ -57,20 +58,25 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         std::filesystem::path file = base;
         file += extension;
         if (std::optional<std::string> text = ReadFile(file)) {
-            cache.emplace(std::string(path), *text);
+            cache.texts.emplace(std::string(path), *text);
             return text;
         }
     }
+    // Said once: callers that ask every frame would otherwise search the disk, and the log, every frame.
+    Log::Error("resources: no file for \"{0}\": looked for {1}.json, {1}.txt and {1}", Log::Excerpt(path),
+               base.string());
+    cache.missing.emplace(path);
     return std::nullopt;
 }
 
 void Resources::Release(std::string_view path) {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
+    Cache& cache = TheCache();
+    if (auto it = cache.texts.find(path); it != cache.texts.end()) cache.texts.erase(it);
+    if (auto it = cache.missing.find(path); it != cache.missing.end()) cache.missing.erase(it);
 }
 
 void Resources::ReleaseAll() {
-    Cache().clear();
+    TheCache() = Cache{};
 }
 
 }  // namespace engine

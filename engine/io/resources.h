@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,18 @@ public:
     static const std::string& Root();
 
     /// The text of the asset at `path` (tried with ".json", ".txt" and as given), or none when there is none.
+    /// A missing asset is logged with its path once and stays missing, without another search, until released.
     static std::optional<std::string> LoadText(std::string_view path);
+    /// Forgets the text, or the absence, of `path`: the next LoadText reads the disk again.
     static void Release(std::string_view path);
     static void ReleaseAll();
 
 private:
-    static std::map<std::string, std::string, std::less<>>& Cache();
+    struct Cache {
+        std::map<std::string, std::string, std::less<>> texts;
+        std::set<std::string, std::less<>> missing;
+    };
+    static Cache& TheCache();
 };
 
 }  // namespace engine

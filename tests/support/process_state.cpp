@@ -12,6 +12,7 @@
 #include "core/run/player_run_data.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
+#include "engine/io/resources.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/advertisement.h"
 
@@ -32,6 +33,7 @@ void ResetProcessState() {
     Advertisement::Reset();
     engine::Input::Reset();
     engine::Localizer::Reset();
+    engine::Resources::ReleaseAll();
 }
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/framework/client_config_document.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -51,12 +52,38 @@ TEST(ClientStaticConfigTest, AnOpenModeLongerThanTheModeButtonsIsCutToThem) {
     EXPECT_THAT(config->OpenMode, ElementsAre(1, 0, 1));
 }
 
-TEST(ClientStaticConfigTest, ADocumentThatIsNotAnObjectIsRefused) {
-    for (const char* text : {"", "[1, 2]", "{\"RebirthCount\": 5", "<html>404</html>"}) {
+TEST(ClientStaticConfigTest, AnUnreadableDocumentIsRefusedWithOneReason) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", "JSON syntax error at line 1"},
+        {"{\"RebirthCount\": 5", "JSON syntax error at line 1, column 18"},
+        {"<html>404</html>", "JSON syntax error at line 1, column 1"},
+        {"[1, 2]", "not a JSON object"},
+        {"5", "not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         engine::LogCapture log;
-        EXPECT_FALSE(ClientStaticConfig::FromJson(text)) << text;
-        EXPECT_TRUE(log.Contains("not a JSON object", engine::LogLevel::ERROR)) << text;
+        EXPECT_FALSE(ClientStaticConfig::FromJson(c.text));
+        EXPECT_TRUE(log.Contains(c.reason, engine::LogLevel::ERROR));
+        EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 1) << "a syntax error is not also said to be no object";
     }
+}
+
+// A host that floods the document with names still configures the game: fields are looked up by name.
+TEST(ClientStaticConfigTest, AFloodOfUnknownNamesStillMapsTheFields) {
+    std::string text = "{";
+    for (int i = 0; i < 10'000; ++i)
+        text += "\"k" + std::to_string(i) + "\":{},";
+    text += "\"RebirthCount\": 5}";
+    ASSERT_LE(text.size(), ClientConfigDocument::MAX_BYTES);
+
+    auto config = ClientStaticConfig::FromJson(text);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->RebirthCount, 5);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/log.h"
+#include "engine/io/resources.h"
 #include "services/ads/advertisement.h"
 
 namespace {
@@ -48,6 +50,15 @@ TEST(ProcessStateTest, EveryHolderComesBackAsAtLaunch) {
     EXPECT_FALSE(PlayerRunData::IsEndless);
     EXPECT_EQ(GameManager::MatchState(), MatchState::Wait);
     EXPECT_FALSE(Advertisement::NOAD);
+}
+
+TEST(ProcessStateTest, AMissingResourceIsLookedForAgainAfterTheReset) {
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::Resources::LoadText("NoSuchAsset"));
+    EXPECT_FALSE(engine::Resources::LoadText("NoSuchAsset"));
+    test::ResetProcessState();
+    EXPECT_FALSE(engine::Resources::LoadText("NoSuchAsset"));
+    EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 2) << "once before the reset, once after";
 }
 
 }  // namespace

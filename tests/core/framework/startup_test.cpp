@@ -48,6 +48,14 @@ private:
     test::LoopbackServer m_server;  // last, so it stops first
 };
 
+/// A configuration whose `count` extra names stand before its one field, `"RebirthCount": 6`.
+std::string ConfigWithNames(int count) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+        text += "\"k" + std::to_string(i) + "\":{},";
+    return text + "\"RebirthCount\": 6}";
+}
+
 class StartupTest : public test::EngineTest {
 protected:
     StartupTest() {
@@ -125,13 +133,14 @@ TEST_F(StartupTest, AServedConfigurationIsMappedBeforeTheMenu) {
 TEST_F(StartupTest, AFailedFetchOrAnUnreadableDocumentStaysWithAReasonUntilARetrySucceeds) {
     struct Case {
         int status;
-        const char* body;
+        std::string body;
         const char* reason;
     };
     const Case cases[] = {
         {404, "not here", "HTTP 404"},
         {500, "{}", "HTTP 500"},
         {200, "{ broken", "cannot be read"},
+        {200, ConfigWithNames(25'000), "cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -155,6 +164,34 @@ TEST_F(StartupTest, AFailedFetchOrAnUnreadableDocumentStaysWithAReasonUntilARetr
         EXPECT_EQ(ClientStaticConfig::Instance().RebirthCount, 4);
         ClientStaticConfig::Reset();
     }
+}
+
+TEST_F(StartupTest, ABrokenDocumentIsReportedOnceWithItsPosition) {
+    ConfigServer server(200, "{\"RebirthCount\": 5,\n  broken}");
+    StartupSettings::Instance().ConfigBaseUrl = server.BaseUrl();
+    engine::LogCapture log;
+    LoadFirstScene();
+    StepStartup();
+    ASSERT_TRUE(Startup().IsWaitingForRetry());
+    int syntaxErrors = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        syntaxErrors += entry.message.find("JSON syntax error") != std::string::npos;
+        EXPECT_EQ(entry.message.find("not a JSON object"), std::string::npos) << entry.message;
+    }
+    EXPECT_EQ(syntaxErrors, 1) << "the ad facade and the configuration share one reading";
+    EXPECT_TRUE(log.Contains("JSON syntax error at line 2, column 3", engine::LogLevel::ERROR));
+}
+
+TEST_F(StartupTest, AConfigurationFloodedWithNamesStartsTheGameWithoutItsAdTable) {
+    ConfigServer server(200, ConfigWithNames(5'000));
+    StartupSettings::Instance().ConfigBaseUrl = server.BaseUrl();
+    engine::LogCapture log;
+    LoadFirstScene();
+    StepStartup();
+    EXPECT_EQ(ActiveScene(), "Menu");
+    EXPECT_EQ(ClientStaticConfig::Instance().RebirthCount, 6);
+    EXPECT_FALSE(ADMgr::IsSDKInitialized());
+    EXPECT_TRUE(log.Contains("no ad network is set up", engine::LogLevel::ERROR));
 }
 
 TEST_F(StartupTest, ARefusedConnectionIsReportedToo) {

@@ -13,6 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 nlohmann::json Document(std::string_view text) {
     return nlohmann::json::parse(text);
@@ -161,6 +162,54 @@ TEST(JsonFieldsTest, ASyntaxErrorIsALoggedFailureNotAnException) {
     EXPECT_TRUE(log.Contains("Singletons/GameData: JSON syntax error", engine::LogLevel::ERROR));
 
     EXPECT_TRUE(fields.Parse(R"({"ok": 1})").has_value());
+}
+
+TEST(JsonFieldsTest, AnUnreadableTextIsReportedOnceWithWhereAndWhy) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{\n  \"a\": 1,\n  \"b\": [1, 2,]\n}", "JSON syntax error at line 3, column 14: "},
+        {R"({"a": 1} trailing)", "JSON syntax error at line 1, column 12: "},
+        {"", "JSON syntax error at line 1, column 0: "},
+        {R"({"a": 1e500})", "JSON cannot be read: number overflow parsing '1e500'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::JsonFields fields("Doc");
+        engine::LogCapture log;
+        EXPECT_FALSE(fields.Parse(c.text).has_value());
+        ASSERT_EQ(fields.Issues().size(), 1u);
+        EXPECT_THAT(fields.Issues()[0].message, HasSubstr(c.reason));
+        EXPECT_THAT(fields.Issues()[0].message, Not(HasSubstr("json.exception"))) << "the library's id is noise";
+        EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 1);
+    }
+}
+
+// One runaway token, key or value must not be copied whole into the log.
+TEST(JsonFieldsTest, QuotedTextIsCutToAnExcerpt) {
+    const std::string runaway(1'000'000, 'x');
+    constexpr size_t BOUND = engine::Log::EXCERPT_BYTES + 200;
+    engine::LogCapture log;
+
+    engine::JsonFields syntax("Doc");
+    EXPECT_FALSE(syntax.Parse("{\"a\": \"" + runaway).has_value());
+    ASSERT_EQ(syntax.Issues().size(), 1u);
+    EXPECT_LT(syntax.Issues()[0].message.size(), BOUND);
+    EXPECT_THAT(syntax.Issues()[0].message, HasSubstr("bytes in all"));
+
+    nlohmann::json doc = {{runaway, 1}, {"tint", "#" + runaway}};
+    engine::JsonFields fields("Doc");
+    engine::Color tint;
+    EXPECT_FALSE(fields.Read(doc, "tint", tint));
+    fields.ReportUnknownKeys(doc);
+    ASSERT_EQ(fields.Issues().size(), 2u);
+    EXPECT_LT(fields.Issues()[0].message.size(), BOUND) << "the colour value";
+    EXPECT_LT(fields.Issues()[1].path.size(), BOUND) << "the unknown key";
+
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_LT(entry.message.size(), 2 * BOUND);
 }
 
 TEST(JsonFieldsTest, TheOrderedMapperWalksKeysInDocumentOrder) {

@@ -56,17 +56,38 @@ TEST_F(LocalizerTest, MissingTermReadsAsItselfAndIsLoggedOncePerLanguage) {
     EXPECT_TRUE(log.Contains("Txt_OnlyInEnglish", engine::LogLevel::WARNING));
 }
 
-TEST_F(LocalizerTest, UnusableLanguageIsLoggedAndKeepsTheCurrentOne) {
-    ASSERT_TRUE(engine::Localizer::SetLanguage("en"));
+TEST_F(LocalizerTest, AnUnusableLanguageFallsBackToTheBundledOneWithAnError) {
     // No file, not JSON, not an object, a path out of the terms folder, nothing at all.
     for (const char* code : {"fr", "broken", "array", "../i18n/zh-CN", ""}) {
         SCOPED_TRACE(code);
+        ASSERT_TRUE(engine::Localizer::SetLanguage("zh-CN"));
         engine::LogCapture log;
         EXPECT_FALSE(engine::Localizer::SetLanguage(code));
-        EXPECT_EQ(engine::Localizer::GetLanguage(), "en");
+        EXPECT_EQ(engine::Localizer::GetLanguage(), engine::Localizer::BUNDLED_LANGUAGE);
         EXPECT_EQ(engine::Localizer::Translate("Txt_Start"), "Start");
-        EXPECT_GE(log.Count(engine::LogLevel::ERROR), 1);
+        EXPECT_TRUE(log.Contains("falling back to 'en'", engine::LogLevel::ERROR));
     }
+}
+
+TEST_F(LocalizerTest, ABrokenTermFileIsReportedWithThePositionOfItsError) {
+    engine::LogCapture log;
+    engine::Localizer::SetLanguage("broken");
+    EXPECT_TRUE(log.Contains("i18n/broken: JSON syntax error at line 4", engine::LogLevel::ERROR));
+}
+
+TEST_F(LocalizerTest, WithoutTheBundledLanguageTheCurrentOneStays) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "marrowvale-localizer-no-bundled";
+    std::filesystem::create_directories(root / "i18n");
+    std::filesystem::copy_file(std::filesystem::path(engine::Resources::Root()) / "i18n" / "zh-CN.json",
+                               root / "i18n" / "zh-CN.json", std::filesystem::copy_options::overwrite_existing);
+    engine::Resources::SetRoot(root.string());
+    ASSERT_TRUE(engine::Localizer::SetLanguage("zh-CN"));
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::Localizer::SetLanguage("fr"));
+    EXPECT_EQ(engine::Localizer::GetLanguage(), "zh-CN");
+    EXPECT_EQ(engine::Localizer::Translate("Txt_Start"), "开始游戏");
+    EXPECT_TRUE(log.Contains("keeping 'zh-CN'", engine::LogLevel::ERROR));
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(LocalizerTest, TermsThatAreNotTextAreLoggedAndLeftOut) {

@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,24 @@ TEST_F(PreferenceStoreTest, AnUnopenableFileIsLoggedAndTheStoreStaysInMemory) {
     EXPECT_FALSE(store.KeepsChanges());
     EXPECT_FALSE(store.SetInt("k", 3)) << "the change is not saved";
     EXPECT_EQ(store.GetInt("k"), 3);
+}
+
+TEST_F(PreferenceStoreTest, AStatementThatCannotBePreparedIsNamedNotDumped) {
+    // A store of another program: its table lacks the columns ours asks for.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    engine::LogCapture log;
+    engine::PreferenceStore store(path.string());
+    EXPECT_TRUE(log.Contains("cannot prepare the select statement: no such column", engine::LogLevel::ERROR));
+    for (const engine::LogEntry& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("SELECT"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("INSERT"), std::string::npos) << entry.message;
+    }
+    store.SetInt("k", 3);
+    EXPECT_EQ(store.GetInt("k"), 3) << "the store runs on in memory";
 }
 
 TEST_F(PreferenceStoreTest, AValueOfAnotherKindIsReadWhenItsTextReadsAsTheKindAskedFor) {
