@@ -10,6 +10,7 @@
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/fatal_failure.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
 #include "services/ads/ad_mgr.h"
@@ -32,6 +33,7 @@ void ResetProcessState() {
     Advertisement::Reset();
     engine::Input::Reset();
     engine::Localizer::Reset();
+    engine::FatalFailure::Reset();
 }
 
 }  // namespace test
