@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "tests/support/process_state.h"
+
+namespace {
+
+// Every allocation of this test binary goes through here, so a test can see what a stretch of code allocates.
+int g_allocations = 0;
+bool g_counting = false;
+
+/// Counts the allocations made while it lives.
+class AllocationCount {
+public:
+    AllocationCount() {
+        g_allocations = 0;
+        g_counting = true;
+    }
+    ~AllocationCount() { g_counting = false; }
+    AllocationCount(const AllocationCount&) = delete;
+    AllocationCount& operator=(const AllocationCount&) = delete;
+
+    int Count() const { return g_allocations; }
+};
+
+/// Busy at shutdown: a routine waiting and a hook to leave.
+class Busy : public engine::Component {
+public:
+    void Start() override { StartRoutine("Wait", Wait()); }
+    void Update() override {}
+
+private:
+    engine::Routine Wait() {
+        while (true)
+            co_await engine::WaitForSeconds{1.0f};
+    }
+};
+
+TEST(ShutdownTest, TearingDownAnEngineWithItsScenesAllocatesNothing) {
+    test::ResetProcessState();
+    auto running = std::make_unique<engine::Engine>(7u);
+    engine::Scene& scene = running->Scenes().CreateScene("Arena");
+    for (int i = 0; i < 20; ++i) {
+        engine::SceneObject& root = scene.CreateObject("Root");
+        root.AddComponent<Busy>();
+        root.CreateChild("Child").CreateChild("Grandchild").AddComponent<Busy>();
+    }
+    engine::SceneObject& inactive = scene.CreateObject("Inactive");
+    inactive.AddComponent<Busy>();
+    inactive.SetActive(false);
+    running->Step(1.0f / 60.0f);
+
+    AllocationCount allocations;
+    running.reset();
+    EXPECT_EQ(allocations.Count(), 0);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
