@@ -8,12 +8,15 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "tests/support/process_state.h"
+#include "tests/support/run_scene_fixture.h"
 
 namespace {
 
-// Every allocation of this test binary goes through here, so a test can see what a stretch of code allocates.
+// Every allocation of this test binary goes through here, so a test can see what a stretch of code allocates or
+// let it run out of memory.
 int g_allocations = 0;
 bool g_counting = false;
+bool g_failing = false;
 
 /// Counts the allocations made while it lives.
 class AllocationCount {
@@ -27,6 +30,15 @@ public:
     AllocationCount& operator=(const AllocationCount&) = delete;
 
     int Count() const { return g_allocations; }
+};
+
+/// Every allocation fails while it lives.
+class OutOfMemory {
+public:
+    OutOfMemory() { g_failing = true; }
+    ~OutOfMemory() { g_failing = false; }
+    OutOfMemory(const OutOfMemory&) = delete;
+    OutOfMemory& operator=(const OutOfMemory&) = delete;
 };
 
 /// Busy at shutdown: a routine waiting and a hook to leave.
@@ -61,9 +73,23 @@ TEST(ShutdownTest, TearingDownAnEngineWithItsScenesAllocatesNothing) {
     EXPECT_EQ(allocations.Count(), 0);
 }
 
+using RunSceneShutdownTest = test::RunSceneTest;
+
+// What the engine's destructor does; here a throw would reach the test instead of ending the process.
+TEST_F(RunSceneShutdownTest, TheRunSceneGoesWithoutAThrowWhenMemoryHasRunOut) {
+    LoadRun(60);
+    {
+        OutOfMemory failing;
+        engine.GetLifecycle().BeginShutdown();
+        EXPECT_NO_THROW(engine.Scenes().UnloadAll());
+    }
+    EXPECT_EQ(engine.Scenes().SceneCount(), 0u);
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
+    if (g_failing) throw std::bad_alloc();
     if (g_counting) ++g_allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
