@@ -86,13 +86,23 @@ TEST_F(RunSceneShutdownTest, TheRunSceneGoesWithoutAThrowWhenMemoryHasRunOut) {
     EXPECT_EQ(engine.Scenes().SceneCount(), 0u);
 }
 
+// Null when memory has run out.
+void* Allocate(std::size_t size) noexcept {
+    if (g_failing) return nullptr;
+    if (g_counting) ++g_allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (g_failing) throw std::bad_alloc();
-    if (g_counting) ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    if (void* memory = Allocate(size)) return memory;
     throw std::bad_alloc();
+}
+
+// Released by the plain delete below, so it must come from here too.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
 }
 
 void operator delete(void* memory) noexcept {
