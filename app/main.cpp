@@ -8,7 +8,9 @@
 
 #include "core/framework/first_scene.h"
 #include "core/framework/startup_settings.h"
+#include "core/run/game_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/fatal_failure.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 #include "engine/runner/headless_runner.h"
@@ -21,8 +23,10 @@
 
 namespace {
 
-// Tells scripts and CI that the run never got past reading the configuration.
+// Tell scripts and CI why a run did not do what it was started for.
 constexpr int EXIT_STUCK_IN_STARTUP = 3;
+constexpr int EXIT_NO_PLAYER = 4;
+constexpr int EXIT_OUT_OF_MEMORY = 5;
 
 struct Options {
     bool headless = false;
@@ -50,6 +54,33 @@ std::optional<std::string> StartupFailure(engine::Engine& engine) {
     return startup->LastFailure();
 }
 
+/// Why the arena cannot be played, when the run ended in one without a local player.
+std::optional<std::string> NoPlayerFailure(engine::Engine& engine) {
+    const GameManager* match = engine.Scenes().FindObjectOfType<GameManager>(true);
+    if (!match) return std::nullopt;
+    std::string reason = match->NoPlayerReason();
+    if (reason.empty()) return std::nullopt;
+    return reason;
+}
+
+/// The exit status of a run that went through; a failure that ended it or left it unplayable is told first.
+int FinishRun(engine::Engine& engine, bool headless) {
+    if (engine::FatalFailure::Raised()) {
+        fmt::print(stderr, "marrowvale: the run was ended: {}\n", engine::FatalFailure::Reason());
+        return EXIT_OUT_OF_MEMORY;
+    }
+    if (!headless) return 0;
+    if (std::optional<std::string> failure = StartupFailure(engine)) {
+        fmt::print(stderr, "marrowvale: stuck in start-up: {}\n", *failure);
+        return EXIT_STUCK_IN_STARTUP;
+    }
+    if (std::optional<std::string> failure = NoPlayerFailure(engine)) {
+        fmt::print(stderr, "marrowvale: the run cannot go on: {}\n", *failure);
+        return EXIT_NO_PLAYER;
+    }
+    return 0;
+}
+
 void ApplyStartupSettings(const Options& options) {
     StartupSettings& settings = StartupSettings::Instance();
     settings.UseBundledDefaults();
@@ -64,8 +95,9 @@ int main(int argc, char** argv) {
     cli.footer(
         "In a window, F11 or Alt+Enter toggles full screen.\n"
         "Exit status: 0 after a run; 1 when a screenshot could not be saved; 2 for an unknown start scene or no\n"
-        "display; 3 when a headless run ends stuck in start-up (the reason goes to standard error); above 100 for a\n"
-        "malformed command line.");
+        "display; 3 when a headless run ends stuck in start-up; 4 when a headless run ends in an arena without a\n"
+        "player (missing or broken game data); 5 when the run was ended by running out of memory; the reason of 3\n"
+        "to 5 goes to standard error. Above 100 for a malformed command line.");
     Options options;
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay,
@@ -104,11 +136,7 @@ int main(int argc, char** argv) {
                                             : engine::HeadlessRunner::Run(engine, run);
         if (!frames) return 1;
         fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
-        if (std::optional<std::string> failure = StartupFailure(engine)) {
-            fmt::print(stderr, "marrowvale: stuck in start-up: {}\n", *failure);
-            return EXIT_STUCK_IN_STARTUP;
-        }
-        return 0;
+        return FinishRun(engine, true);
     }
     std::string error;
     if (!engine::WindowRunner::Run(engine, run, error, options.screenshot.value_or(""))) {
@@ -116,5 +144,5 @@ int main(int argc, char** argv) {
                    error);
         return 2;
     }
-    return 0;
+    return FinishRun(engine, false);
 }

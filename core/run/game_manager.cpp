@@ -1,5 +1,7 @@
 #include "core/run/game_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/content/game_data.h"
 #include "core/framework/game_events.h"
 #include "core/framework/scene_instance.h"
@@ -41,9 +43,14 @@ void GameManager::Awake() {
     BehaviourBase::Awake();
     SetMatchState(::MatchState::Wait);
     GameData* data = GameData::Instance();
-    engine::SceneObject* player = data ? engine::Instantiate(data->LocalPlayerTemplate) : nullptr;
+    if (data == nullptr) {
+        FailToPlacePlayer(fmt::format("no local player to place: the game data {} cannot be read", GameData::Path()));
+        return;
+    }
+    engine::SceneObject* player = engine::Instantiate(data->LocalPlayerTemplate);
     if (player == nullptr) {
-        engine::Log::Error("{}: no local player to place", Name());
+        FailToPlacePlayer(
+            fmt::format("no local player to place: there is no template '{}'", data->LocalPlayerTemplate));
         return;
     }
     if (&player->GetScene() != &GetSceneObject().GetScene()) {
@@ -53,8 +60,8 @@ void GameManager::Awake() {
     FirstPlayerController* controller =
         LocalPlayerReferences.Get() ? LocalPlayerReferences.Get()->FirstPlayer.Get() : nullptr;
     if (controller == nullptr) {
-        engine::Log::Error("{}: the local player template '{}' has no player controller", Name(),
-                           data->LocalPlayerTemplate);
+        FailToPlacePlayer(
+            fmt::format("the local player template '{}' has no player controller", data->LocalPlayerTemplate));
         return;
     }
     controller->Stats = data->PlayerStats;
@@ -62,6 +69,18 @@ void GameManager::Awake() {
         controller->Info = mine;
         mine->Controller = *controller;
     }
+}
+
+void GameManager::FailToPlacePlayer(std::string reason) {
+    engine::Log::Error("{}: {}", Name(), reason);
+    m_noPlayerReason = std::move(reason);
+}
+
+std::string GameManager::NoPlayerReason() const {
+    if (!m_noPlayerReason.empty()) return m_noPlayerReason;
+    const PlayerReferences* player = LocalPlayerReferences.Get();
+    if (player == nullptr || player->FirstPlayer.Get() == nullptr) return "the local player is gone";
+    return {};
 }
 
 void GameManager::Start() {

@@ -48,6 +48,9 @@ public:
     /// True while no cache scene exists.
     bool UnloadAllCacheSceneOK() const { return m_cacheScenes.empty(); }
 
+    /// Why the arena has no local player, so the run cannot go on; empty while the player is in place.
+    std::string NoPlayerReason() const;
+
     // Scene links.
     engine::Ref<::EntitySpawnerManager> EntitySpawnerManager;
     engine::Ref<::EffectPoolManager> EffectPoolManager;
@@ -56,7 +59,11 @@ public:
     engine::Ref<PlayerReferences> LocalPlayerReferences;
 
 private:
+    /// Logs why the local player could not be placed and keeps it for `NoPlayerReason`.
+    void FailToPlacePlayer(std::string reason);
+
     static inline ::MatchState s_matchState = ::MatchState::Wait;
     static inline engine::Ref<GameManager> s_instance;
     std::map<std::string, engine::Ref<engine::Scene>, std::less<>> m_cacheScenes;
+    std::string m_noPlayerReason;
 };

@@ -18,6 +18,7 @@ Engine::Engine(uint32_t seed) : m_random(std::make_unique<RandomService>(seed)),
 }
 
 Engine::~Engine() {
+    m_lifecycle.BeginShutdown();
     m_scenes.UnloadAll();
     m_lifecycle.FlushDestroys();
     // Last added first, each out of the list before it goes, so a system may still find the ones it was built on.

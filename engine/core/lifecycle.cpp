@@ -34,6 +34,19 @@ void CallHook(Component& component, int index) {
     }
 }
 
+// Teardown runs in destructors, so it walks its lists by index instead of copying them: callbacks may add to a
+// list or take from it, and a pass that changed something is followed by another until one changes nothing.
+template <class T, class Act>
+void UntilSettled(std::vector<std::unique_ptr<T>>& items, Act act) {
+    for (int round = 0; round < MAX_FLUSH_ROUNDS; ++round) {
+        bool changed = false;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (act(*items[i])) changed = true;
+        }
+        if (!changed) return;
+    }
+}
+
 template <class T>
 std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& items) {
     std::vector<Ref<T>> refs;
@@ -134,14 +147,18 @@ void Lifecycle::ActivateTree(SceneObject& object) {
     }
 }
 
-void Lifecycle::DeactivateTree(SceneObject& object) {
-    for (const Ref<Component>& ref : Snapshot(object.m_components)) {
-        if (Component* component = ref.Get()) Disable(*component);
-    }
-    for (const Ref<SceneObject>& ref : Snapshot(object.m_children)) {
-        SceneObject* child = ref.Get();
-        if (child && child->m_activeSelf) DeactivateTree(*child);
-    }
+bool Lifecycle::DeactivateTree(SceneObject& object) {
+    bool changed = false;
+    UntilSettled(object.m_components, [&](Component& component) {
+        if (!component.m_enableDelivered) return false;
+        Disable(component);
+        return changed = true;
+    });
+    UntilSettled(object.m_children, [&](SceneObject& child) {
+        if (!child.m_activeSelf || !DeactivateTree(child)) return false;
+        return changed = true;
+    });
+    return changed;
 }
 
 void Lifecycle::ScheduleDestroy(SceneObject& object) {
@@ -170,17 +187,22 @@ void Lifecycle::Bury(std::unique_ptr<SceneObject> object) {
         if (object->IsActiveInHierarchy()) DeactivateTree(*object);
         TearDown(*object);
     }
-    m_buriedObjects.push_back(std::move(object));
+    // At shutdown nothing runs after the teardown that could still hold it, so it goes at once, allocating nothing.
+    if (!m_shuttingDown) m_buriedObjects.push_back(std::move(object));
 }
 
 void Lifecycle::TearDown(SceneObject& object) {
     object.m_destroyed = true;
-    for (const Ref<Component>& ref : Snapshot(object.m_components)) {
-        if (Component* component = ref.Get()) TearDown(*component);
-    }
-    for (const Ref<SceneObject>& ref : Snapshot(object.m_children)) {
-        if (SceneObject* child = ref.Get(); child && !child->m_destroyed) TearDown(*child);
-    }
+    UntilSettled(object.m_components, [&](Component& component) {
+        if (component.m_destroying) return false;
+        TearDown(component);
+        return true;
+    });
+    UntilSettled(object.m_children, [&](SceneObject& child) {
+        if (child.m_destroyed) return false;
+        TearDown(child);
+        return true;
+    });
     object.ReleaseId();
 }
 

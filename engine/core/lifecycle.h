@@ -35,8 +35,12 @@ public:
     void ScheduleDestroy(Component& component);
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
-    /// Takes ownership of an object already detached from its parent and destroys it.
+    /// Takes ownership of an object already detached from its parent and destroys it; its memory goes at the end of
+    /// the frame, or at once during shutdown.
     void Bury(std::unique_ptr<SceneObject> object);
+    /// The engine is going: what is destroyed from now on is freed at once. Teardown then allocates nothing, as it
+    /// runs in destructors.
+    void BeginShutdown() { m_shuttingDown = true; }
 
     void RunStarts();
     void RunHook(EngineHook hook);
@@ -53,7 +57,8 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void ActivateTree(SceneObject& object);
-    void DeactivateTree(SceneObject& object);
+    /// Whether it disabled anything.
+    bool DeactivateTree(SceneObject& object);
     void TearDown(SceneObject& object);
     void TearDown(Component& component);
     void Listen(Component& component);
@@ -70,6 +75,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_buriedObjects;
     std::vector<std::unique_ptr<Component>> m_buriedComponents;
     int m_batchDepth = 0;
+    bool m_shuttingDown = false;
 };
 
 }  // namespace engine

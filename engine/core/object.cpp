@@ -29,6 +29,8 @@ Object::Object() {
     if (registry.free.empty()) {
         index = static_cast<uint32_t>(registry.slots.size());
         registry.slots.push_back({});
+        // Room for every slot to be freed, so releasing one (in destructors, at shutdown) never allocates.
+        if (registry.free.capacity() < registry.slots.capacity()) registry.free.reserve(registry.slots.capacity());
     } else {
         index = registry.free.back();
         registry.free.pop_back();

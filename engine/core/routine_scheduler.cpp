@@ -29,6 +29,20 @@ std::string Describe(const RoutineScheduler::Kind kind, const std::string& name)
     return name.empty() ? what : std::string(what) + " '" + name + "'";
 }
 
+std::string_view OwnerName(const Ref<Component>& owner) {
+    return owner ? std::string_view(owner->Name()) : std::string_view("(destroyed)");
+}
+
+// Logs why a routine ended; out of memory, even while naming it, ends the run.
+void ReportFailure(const Ref<Component>& owner, RoutineScheduler::Kind kind, const std::string& name,
+                   std::exception_ptr error) noexcept {
+    try {
+        Guarded(OwnerName(owner), Describe(kind, name), [&] { std::rethrow_exception(error); });
+    } catch (...) {
+        FatalFailure::Raise(OwnerName(owner), name.empty() ? std::string_view("a routine") : std::string_view(name));
+    }
+}
+
 }  // namespace
 
 RoutineScheduler::RoutineScheduler() = default;
@@ -68,9 +82,7 @@ void RoutineScheduler::Resume(State& state) {
         if (state.stopRequested) break;
         Routine::promise_type& promise = top.promise();
         if (promise.error) {
-            std::exception_ptr error = std::exchange(promise.error, nullptr);
-            Guarded(state.owner ? state.owner->Name() : "(destroyed)", Describe(state.kind, state.name),
-                    [&] { std::rethrow_exception(error); });
+            ReportFailure(state.owner, state.kind, state.name, std::exchange(promise.error, nullptr));
             state.stopRequested = true;
             break;
         }
@@ -117,7 +129,7 @@ bool RoutineScheduler::ShouldResume(const State& state, int64_t frame, bool endO
     if (const auto* at = std::get_if<detail::ResumeAtRealtime>(&wait)) return detail::RealtimeNow() >= at->time;
     if (const auto* until = std::get_if<WaitUntil>(&wait)) {
         bool ready = false;
-        Guarded(state.owner ? state.owner->Name() : "(destroyed)", "WaitUntil condition",
+        Guarded(OwnerName(state.owner), "WaitUntil condition",
                 [&] { ready = !until->condition || until->condition(); });
         return ready;
     }

@@ -100,6 +100,21 @@ TEST_F(StartupE2ETest, ARunStuckInStartUpExitsWithFailureAndSaysWhy) {
 
 TEST_F(StartupE2ETest, AStartSceneReplacesTheMenu) {
     EXPECT_EQ(Run("--frames 120 --start-scene GameLevel"), "ran 120 frames, active scene GameLevel\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(StartupE2ETest, ARunWhoseArenaHasNoPlayerExitsWithFailureAndSaysWhy) {
+    const std::filesystem::path data = TempFile("-data");
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(MARROWVALE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    std::ofstream(data / "Singletons" / "GameData.json") << "{ \"AllCharacter\": [";
+
+    EXPECT_EQ(Run("--frames 120 --start-scene GameLevel --data-dir " + data.string()),
+              "ran 120 frames, active scene GameLevel\n");
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(status, 4);
+    EXPECT_THAT(errors, ::testing::HasSubstr("marrowvale: the run cannot go on: no local player to place: the game "
+                                             "data Singletons/GameData cannot be read\n"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/fatal_failure.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
 #include "engine/io/resources.h"
@@ -34,6 +35,7 @@ void ResetProcessState() {
     engine::Input::Reset();
     engine::Localizer::Reset();
     engine::Resources::ReleaseAll();
+    engine::FatalFailure::Reset();
 }
 
 }  // namespace test

@@ -14,6 +14,16 @@ namespace {
 using test::Probe;
 using ::testing::ElementsAre;
 
+/// Destroys its victim at once when it is disabled.
+class Killer : public engine::Component {
+public:
+    engine::Ref<engine::Component> victim;
+
+    void OnDisable() override {
+        if (engine::Component* component = victim.Get()) engine::DestroyImmediate(*component);
+    }
+};
+
 class LifecycleTest : public test::EngineTest {
 protected:
     Probe& AddProbe(engine::SceneObject& object, std::string name) {
@@ -52,6 +62,23 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesItsChildrenAndReactivatingEnabl
     parent.SetActive(true);
     Step();
     EXPECT_THAT(journal, ElementsAre("c:OnDisable", "c:OnEnable", "c:Update"));
+}
+
+TEST_F(LifecycleTest, ComponentsShiftedByADestroyDuringDeactivationAreStillDisabledAndTornDown) {
+    engine::SceneObject& object = Create("object");
+    Probe& before = AddProbe(object, "b");
+    object.AddComponent<Killer>().victim = before;
+    AddProbe(object, "c");
+    AddProbe(object.CreateChild("child"), "d");
+    Step();
+    journal.clear();
+
+    object.SetActive(false);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("b:OnDisable", "b:OnDestroy", "c:OnDisable", "d:OnDisable"));
+    journal.clear();
+    engine::DestroyImmediate(object);
+    EXPECT_THAT(journal, ElementsAre("c:OnDestroy", "d:OnDestroy"));
 }
 
 TEST_F(LifecycleTest, DisabledComponentStillWakesButIsNotEnabledOrStarted) {
