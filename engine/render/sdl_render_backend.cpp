@@ -148,6 +148,7 @@ struct SdlRenderBackend::Impl {
     void Blit(const Sheet& sheet, const PixelRect& source, const Rect& screen, Color32 color);
     void StartFrame();
     void Flush();
+    PixelSize OutputSize() const;
     bool StartPicture(int width, int height, std::string& error);
     void PresentLetterboxed();
 };
@@ -206,6 +207,12 @@ void SdlRenderBackend::Impl::Copy(const QuadDraw& quad, const UprightQuad& uprig
         Blit(*sheet, upright.source, upright.screen, color);
         return;
     }
+    // A quad larger than the screen (a map scaled far past it) is left to SDL, which only draws what shows.
+    const PixelSize output = OutputSize();
+    if (width > output.width || height > output.height) {
+        Blit(*sheet, upright.source, upright.screen, color);
+        return;
+    }
     const PixelRect& region = upright.source;
     const PreparedKey key{quad.texture->Id(), quad.silhouette, region.x, region.y, region.width,
                           region.height,      width,           height,   color};
@@ -250,6 +257,13 @@ void SdlRenderBackend::Impl::Blit(const Sheet& sheet, const PixelRect& source, c
                            static_cast<float>(piece.height)};
         SDL_RenderCopyF(renderer.get(), texture, &from, &to);
     }
+}
+
+PixelSize SdlRenderBackend::Impl::OutputSize() const {
+    if (picture) return pictureSize;
+    PixelSize size;
+    if (SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height) != 0) return {};
+    return size;
 }
 
 void SdlRenderBackend::Impl::StartFrame() {
@@ -371,10 +385,7 @@ void SdlRenderBackend::ToggleFullscreen() {
 }
 
 PixelSize SdlRenderBackend::OutputSize() const {
-    if (m_impl->picture) return m_impl->pictureSize;
-    PixelSize size;
-    if (SDL_GetRendererOutputSize(m_impl->renderer.get(), &size.width, &size.height) != 0) return {};
-    return size;
+    return m_impl->OutputSize();
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
