@@ -50,8 +50,10 @@ constexpr int MIN_WINDOW_DIVISOR = 4;
 
 // The layout SDL's software blitters are quickest with, tinted or not; images are converted once on upload.
 constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
-// A clear middle smaller than this share of a copy is not worth the extra pieces around it.
+// A clear middle smaller than this share of a copy, or than this many pixels, is not worth the extra pieces
+// around it (the hole of a glyph).
 constexpr int CLEAR_CORE_MIN_SHARE = 8;
+constexpr int CLEAR_CORE_MIN_PIXELS = 64 * 64;
 
 SDL_Color ToSdl(Color color) {
     Color32 bytes = Colors::ToBytes(color);
@@ -243,7 +245,9 @@ void SdlRenderBackend::Impl::Blit(const Sheet& sheet, const PixelRect& source, c
     const Vector2 size = screen.Size();
     const bool oneToOne = std::lround(size.x) == source.width && std::lround(size.y) == source.height;
     const PixelRect core = Intersection(sheet.clearCore, source);
-    if (!oneToOne || core.width * core.height * CLEAR_CORE_MIN_SHARE < source.width * source.height) {
+    const int coreArea = core.width * core.height;
+    if (!oneToOne || coreArea < CLEAR_CORE_MIN_PIXELS ||
+        coreArea * CLEAR_CORE_MIN_SHARE < source.width * source.height) {
         const SDL_Rect from{source.x, source.y, source.width, source.height};
         const SDL_FRect to{screen.min.x, screen.min.y, size.x, size.y};
         SDL_RenderCopyF(renderer.get(), texture, &from, &to);
