@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
@@ -199,6 +200,19 @@ TEST_F(RenderSystemTest, BakedTilesShowTheTintedTilesAsOneQuadAndBakeAgainWhenTh
     compare("tinted");
     ground.SetTiledSize(engine::Vector2{60.0f, 30.0f});
     compare("larger");
+}
+
+TEST_F(RenderSystemTest, TilesTooManyToBakeAreDrawnOneByOneWithOneWarning) {
+    engine::LogCapture log;
+    engine::SpriteRenderer& ground = Place(Square(10, 10, RED), {0.0f, 0.0f});
+    ground.SetTiledSize(engine::Vector2{5000.0f, 20.0f});
+    ground.SetBakesTiles(true);
+    const engine::Image frame = Frame();
+    Frame();
+    EXPECT_EQ(render->DrawnLastFrame(), 44) << "the 22 × 2 tiles that reach into the view, not one bake";
+    EXPECT_EQ(frame.GetPixel(0, 50), RED);
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 1);
+    EXPECT_TRUE(log.Contains("drawn one by one", engine::LogLevel::WARNING));
 }
 
 TEST_F(RenderSystemTest, WithoutABackendNothingIsDrawnButAnimationStillRuns) {
