@@ -203,12 +203,12 @@ void RenderSystem::CollectRenderers(const View& view) {
         Vector2 scale = transform.LossyScale();
         if (renderer.FlipX()) scale.x = -scale.x;
         if (renderer.FlipY()) scale.y = -scale.y;
-        auto draw = [&](Vector2 position) {
-            Collect(view, *sprite, position, transform.Rotation(), scale, renderer.GetColor(), renderer.SortingLayer(),
+        auto draw = [&](const Sprite& shown, Vector2 position, Color color) {
+            Collect(view, shown, position, transform.Rotation(), scale, color, renderer.SortingLayer(),
                     renderer.SortingOrder(), renderer.Flash(), renderer.OutlineColor(), renderer.OutlineWidth());
         };
         if (!renderer.TiledSize()) {
-            draw(transform.Position());
+            draw(*sprite, transform.Position(), renderer.GetColor());
             return;
         }
         // Tiles are laid out in the object's own space, each placed by its pivot; culling drops the unseen ones.
@@ -217,13 +217,18 @@ void RenderSystem::CollectRenderers(const View& view) {
         if (tile.x <= 0.0f || tile.y <= 0.0f) return;
         const int columns = std::max(1, static_cast<int>(std::floor(area.x / tile.x)));
         const int rows = std::max(1, static_cast<int>(std::floor(area.y / tile.y)));
+        if (const Sprite* baked = renderer.BakedTiles(columns, rows)) {
+            // The bake is centred on the object and holds the tint already.
+            if (renderer.GetColor().a > 0.0f) draw(*baked, transform.Position(), Colors::WHITE);
+            return;
+        }
         const Vector2 pivotOffset{(sprite->Pivot().x - 0.5f) * tile.x, (sprite->Pivot().y - 0.5f) * tile.y};
         const Vector2 first{-static_cast<float>(columns - 1) * tile.x / 2.0f,
                             -static_cast<float>(rows - 1) * tile.y / 2.0f};
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 Vector2 local = first + Vector2{static_cast<float>(column) * tile.x, static_cast<float>(row) * tile.y};
-                draw(transform.TransformPoint(local + pivotOffset));
+                draw(*sprite, transform.TransformPoint(local + pivotOffset), renderer.GetColor());
             }
         }
     });

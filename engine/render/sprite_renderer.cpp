@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_quad.h"
+#include "engine/render/tile_baker.h"
 
 namespace engine {
 
@@ -54,6 +55,14 @@ void SpriteRenderer::SetMaterialColor(std::string_view property, Color value) {
     } else {
         Log::Warning("{}: SpriteRenderer: the material has no colour \"{}\"", Name(), property);
     }
+}
+
+const Sprite* SpriteRenderer::BakedTiles(int columns, int rows) {
+    if (!m_bakesTiles || !m_sprite) return nullptr;
+    const bool current =
+        m_baked.tile == m_sprite && m_baked.columns == columns && m_baked.rows == rows && m_baked.tint == m_color;
+    if (!current) m_baked = {TileBaker::Bake(*m_sprite, columns, rows, m_color), m_sprite, columns, rows, m_color};
+    return m_baked.sprite.get();
 }
 
 Rect SpriteRenderer::Bounds() const {

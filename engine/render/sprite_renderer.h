@@ -50,6 +50,13 @@ public:
     /// centred on the object, whole tiles only. None draws the sprite once.
     void SetTiledSize(std::optional<Vector2> size) { m_tiledSize = size; }
     const std::optional<Vector2>& TiledSize() const { return m_tiledSize; }
+    /// Tiled drawing from one texture baked of the tiles tinted by the colour, drawn as a single quad: for a
+    /// large area whose sprite, tiled size and colour seldom change (the ground), as each change bakes anew.
+    void SetBakesTiles(bool bake) { m_bakesTiles = bake; }
+    bool BakesTiles() const { return m_bakesTiles; }
+    /// The tiles baked `columns` × `rows` in the current sprite and colour, baked again when any of those
+    /// changed; null when tiles are not baked or the area is too large to bake.
+    const Sprite* BakedTiles(int columns, int rows);
 
     /// The layer's rank in `SortingLayers`.
     int SortingLayer() const { return m_sortingLayer; }
@@ -91,6 +98,15 @@ private:
     bool m_flipX = false;
     bool m_flipY = false;
     std::optional<Vector2> m_tiledSize;
+    bool m_bakesTiles = false;
+    /// The last bake and what it was baked from.
+    struct Baked {
+        std::shared_ptr<const Sprite> sprite;
+        std::shared_ptr<const Sprite> tile;
+        int columns = 0;
+        int rows = 0;
+        Color tint;
+    } m_baked;
     int m_listSlot = -1;
 };
 

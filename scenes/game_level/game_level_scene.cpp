@@ -172,6 +172,8 @@ void GameLevelScene::Build(engine::Scene& scene) {
     engine::SceneObject& ground = map.CreateChild("background");
     engine::SpriteRenderer& groundRenderer = TemplateParts::Sprite(ground, layout.ground, "Ground");
     groundRenderer.SetTiledSize(layout.mapSize * 2.0f);
+    // The ground never moves and takes its look once per run: one baked texture, not a hundred tiles a frame.
+    groundRenderer.SetBakesTiles(true);
     manager.background = groundRenderer;
     BuildLiveCircle(map, layout, manager);
     engine::SceneObject& bounds = scene.CreateObject("CameraBounds");

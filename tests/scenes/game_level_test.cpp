@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
@@ -13,6 +14,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/null_render_backend.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
@@ -92,6 +94,34 @@ TEST_F(GameLevelTest, TheRunningSmokeTakesTheChosenGroundColour) {
         const FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences->FirstPlayer.Get();
         EXPECT_EQ(player.RunSmoke->Settings().startColor, map.MapColor());
     }
+}
+
+TEST_F(GameLevelTest, TheGroundIsDrawnAsOneQuadBakedInTheLooksColour) {
+    auto random = std::make_unique<test::ScriptedRandom>();
+    random->integers = {1};
+    engine.SetRandom(std::move(random));
+    LoadRun();
+    auto null = std::make_unique<engine::NullRenderBackend>();
+    const engine::NullRenderBackend& frame = *null;
+    engine::RenderSystem::Get(engine).SetBackend(std::move(null));
+    Step();
+    const MapMananger& map = *MapMananger::Instance();
+    const engine::Sprite& tile = *map.background->GetSprite();
+    const engine::Vector2 area = map.MapSize * 2.0f;
+    std::vector<const engine::QuadDraw*> ground;
+    for (const engine::QuadDraw& quad : frame.Quads()) {
+        if (quad.texture->Width() == static_cast<int>(area.x) && quad.texture->Height() == static_cast<int>(area.y))
+            ground.push_back(&quad);
+        EXPECT_NE(quad.texture, &tile.GetTexture()) << "no ground drawn tile by tile";
+    }
+    ASSERT_EQ(ground.size(), 1u);
+    EXPECT_EQ(ground[0]->color, engine::Colors::WHITE) << "the look's colour is in the bake";
+    const engine::Color32 texel = tile.GetTexture().GetImage().GetPixel(tile.Rect().x, tile.Rect().y);
+    const engine::Color32 tint = engine::Colors::ToBytes(map.MapColor());
+    EXPECT_EQ(
+        ground[0]->texture->GetImage().GetPixel(0, 0),
+        (engine::Color32{static_cast<uint8_t>(texel.r * tint.r / 255), static_cast<uint8_t>(texel.g * tint.g / 255),
+                         static_cast<uint8_t>(texel.b * tint.b / 255), 255}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
@@ -169,6 +170,49 @@ TEST_F(RenderSystemTest, ATiledSpriteCoversItsAreaWithWholeTilesAndScalesWithIts
     frame = Frame();
     EXPECT_EQ(frame.GetPixel(62, 50), RED) << "twice the scale, twice the area";
     EXPECT_EQ(render->DrawnLastFrame(), 8);
+}
+
+TEST_F(RenderSystemTest, BakedTilesShowTheTintedTilesAsOneQuadAndBakeAgainWhenTheirLookChanges) {
+    // A tile with a gradient, so a misplaced tile or a lost tint shows.
+    engine::Image tile(10, 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x)
+            tile.SetPixel(x, y, {static_cast<uint8_t>(20 * x), static_cast<uint8_t>(25 * y), 200, 255});
+    }
+    engine::SpriteRenderer& ground =
+        Place(engine::Sprite::Create(std::make_shared<const engine::Texture>(std::move(tile))), {3.0f, -2.0f});
+    ground.SetTiledSize(engine::Vector2{40.0f, 20.0f});
+    auto compare = [&](const std::string& what) {
+        ground.SetBakesTiles(false);
+        const engine::Image tiles = Frame();
+        ground.SetBakesTiles(true);
+        const engine::Image baked = Frame();
+        EXPECT_EQ(render->DrawnLastFrame(), 1) << what;
+        EXPECT_EQ(baked.CountPixelsOtherThan(BACKGROUND), tiles.CountPixelsOtherThan(BACKGROUND)) << what;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                ASSERT_EQ(baked.GetPixel(x, y), tiles.GetPixel(x, y)) << what << " at " << x << ", " << y;
+            }
+        }
+    };
+    compare("white");
+    ground.SetColor({0.7f, 0.9f, 0.6f, 1.0f});
+    compare("tinted");
+    ground.SetTiledSize(engine::Vector2{60.0f, 30.0f});
+    compare("larger");
+}
+
+TEST_F(RenderSystemTest, TilesTooManyToBakeAreDrawnOneByOneWithOneWarning) {
+    engine::LogCapture log;
+    engine::SpriteRenderer& ground = Place(Square(10, 10, RED), {0.0f, 0.0f});
+    ground.SetTiledSize(engine::Vector2{5000.0f, 20.0f});
+    ground.SetBakesTiles(true);
+    const engine::Image frame = Frame();
+    Frame();
+    EXPECT_EQ(render->DrawnLastFrame(), 44) << "the 22 × 2 tiles that reach into the view, not one bake";
+    EXPECT_EQ(frame.GetPixel(0, 50), RED);
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 1);
+    EXPECT_TRUE(log.Contains("drawn one by one", engine::LogLevel::WARNING));
 }
 
 TEST_F(RenderSystemTest, WithoutABackendNothingIsDrawnButAnimationStillRuns) {
