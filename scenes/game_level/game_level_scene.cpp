@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "combat/particles/effect_pool_manager.h"
 #include "combat/projectiles/projectiles_pool.h"
 #include "core/audio/audio_manager.h"
@@ -41,6 +43,10 @@ constexpr const char* LAYOUT = "scenes/GameLevel";
 constexpr float CAMERA_SIZE = 320.0f;
 // The safe circle's collider, a regular polygon as round as a physics polygon gets.
 constexpr int CIRCLE_SIDES = 8;
+// Half-extents of the ground in pixels: smaller leaves no room to fight, larger overflows the physics sizes.
+constexpr engine::ValueRange<float> MAP_HALF_EXTENT{64.0f, 16384.0f};
+// Ornaments at map factor 1; the map caps the scattered total as well.
+constexpr engine::ValueRange<int> ORNAMENT_COUNT{0, 1000};
 
 struct Layout {
     engine::Vector2 mapSize{1024.0f, 1024.0f};
@@ -61,8 +67,15 @@ Layout ReadLayout() {
     std::optional<nlohmann::json> document = fields.Parse(*text);
     if (!document || !fields.ExpectObject(*document)) return layout;
     std::vector<float> size;
-    if (fields.Read(*document, "MapSize", size) && size.size() == 2) layout.mapSize = {size[0], size[1]};
-    fields.Read(*document, "OrnamentCount", layout.ornamentCount);
+    if (fields.ReadInRange(*document, "MapSize", size, MAP_HALF_EXTENT)) {
+        if (size.size() == 2) {
+            layout.mapSize = {size[0], size[1]};
+        } else {
+            fields.Report("MapSize", fmt::format("expected [x, y], found {} values; using [{}, {}]", size.size(),
+                                                 layout.mapSize.x, layout.mapSize.y));
+        }
+    }
+    fields.ReadInRange(*document, "OrnamentCount", layout.ornamentCount, ORNAMENT_COUNT);
     fields.Read(*document, "Ground", layout.ground);
     fields.Read(*document, "LiveModeCircle", layout.circle);
     fields.ForEachElement(*document, "mapInfors", [&](engine::JsonFields& look, const nlohmann::json& value) {
