@@ -206,7 +206,7 @@ bool BasicJsonFields<Json>::ConvertInRange(const Json& value, N& out, ValueRange
     const double number = value.template get<double>();
     if constexpr (std::is_same_v<N, int>) {
         if (std::trunc(number) != number) {
-            Record(path, fmt::format("expected an integer, found {}", value.dump()));
+            Record(path, fmt::format("expected an integer, found {}", number));
             return false;
         }
     }
@@ -217,7 +217,7 @@ bool BasicJsonFields<Json>::ConvertInRange(const Json& value, N& out, ValueRange
         out = static_cast<float>(kept);
     }
     if (kept != number) {
-        Record(path, fmt::format("{} is out of range {}..{}; using {}", value.dump(), range.min, range.max, out));
+        Record(path, fmt::format("{} is out of range {}..{}; using {}", number, range.min, range.max, out));
     }
     return true;
 }
