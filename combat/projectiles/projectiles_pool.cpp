@@ -33,6 +33,8 @@ ProjectilesPool::ProjectileQueue& ProjectilesPool::QueueOf(std::string_view temp
 }
 
 Projectile* ProjectilesPool::DequeueProjectile(std::string_view templatePath) {
+    // Projectiles destroyed in flight still hold their slots until a walk drops them; they take no room.
+    if (LiveCount() >= LiveProjectileCap && !m_walking) CompactLive();
     if (LiveCount() >= LiveProjectileCap) {
         if (!m_capReported) {
             engine::Log::Warning("{}: {} projectiles are in flight, the most there may be; shots fire fewer", Name(),

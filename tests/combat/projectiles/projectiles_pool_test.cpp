@@ -45,6 +45,16 @@ TEST_F(ProjectilesPoolTest, AReturnedProjectileMakesRoomAndIsReusedWithinTheCap)
     EXPECT_EQ(pool->DequeueProjectile(BULLET), first) << "the cap counts projectiles in flight, not copies made";
 }
 
+TEST_F(ProjectilesPoolTest, AProjectileDestroyedInFlightTakesNoRoomUnderTheCap) {
+    pool->LiveProjectileCap = 2;
+    Projectile* first = pool->DequeueProjectile(BULLET);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(pool->DequeueProjectile(BULLET), nullptr);
+    engine::DestroyImmediate(first->GetSceneObject());
+    EXPECT_NE(pool->DequeueProjectile(BULLET), nullptr) << "no frame has passed, yet the gone one is not counted";
+    EXPECT_EQ(pool->LiveCount(), 2u);
+}
+
 TEST_F(ProjectilesPoolTest, TheLiveListKeepsItsOrderThroughReturnsAndForgetsDestroyedProjectiles) {
     std::vector<PlayerProjectile*> fired;
     for (int i = 0; i < 6; ++i)
