@@ -7,6 +7,7 @@
 
 #include "combat/cards/weapon_card.h"
 #include "combat/projectiles/projectiles_pool.h"
+#include "combat/weapons/ranged_weapon_stats.h"
 #include "core/content/game_data.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
@@ -28,10 +29,11 @@ constexpr float CROWD_RADIUS = 140.0f;
 // Four guns and two blades, of the starting tier.
 constexpr int WEAPONS[] = {2121, 2131, 2141, 2161, 2051, 2011};
 
-/// The run scene with the local player holding six weapons among 200 standing targets that never die.
+/// The run scene with the local player holding six weapons among 200 standing targets that never die. With
+/// `projectilesPerShot` above 0 every gun fires that many projectiles per shot.
 class Battle {
 public:
-    Battle() {
+    explicit Battle(int projectilesPerShot = 0) {
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
         GameLevelScene::Register(m_engine);
         ProcessOwners::Create(m_engine.Scenes().KeptScene().CreateObject("DontDestroy"));
@@ -42,7 +44,18 @@ public:
         runData.RemoveAllWeapons();
         for (int number : WEAPONS) {
             for (const auto& card : GameData::Instance()->AllWeapon) {
-                if (card->CardNumber == number) runData.AddWeapon(card, false);
+                if (card->CardNumber != number) continue;
+                auto ranged = std::dynamic_pointer_cast<RangedWeaponStats>(card->Stats);
+                if (projectilesPerShot > 0 && ranged) {
+                    // A copy of the card, so the shared content stays as shipped.
+                    auto flooded = std::make_shared<WeaponCard>(*card);
+                    auto stats = std::make_shared<RangedWeaponStats>(*ranged);
+                    stats->NbProjectiles = projectilesPerShot;
+                    flooded->Stats = stats;
+                    runData.AddWeapon(flooded, false);
+                } else {
+                    runData.AddWeapon(card, false);
+                }
             }
         }
         player.Init();
@@ -78,5 +91,20 @@ void BM_CombatFrame(benchmark::State& state) {
     state.counters["projectiles_in_flight"] = static_cast<double>(projectiles) / static_cast<double>(frames);
 }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMillisecond);
+
+// Guns firing the most projectiles a shot that content may give (100), and far more than that (100,000, which
+// only code can set): the pool's cap keeps the frame and the memory bounded.
+void BM_ProjectileFlood(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)));
+    size_t projectiles = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        battle.Step();
+        projectiles += battle.Projectiles();
+        ++frames;
+    }
+    state.counters["projectiles_in_flight"] = static_cast<double>(projectiles) / static_cast<double>(frames);
+}
+BENCHMARK(BM_ProjectileFlood)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

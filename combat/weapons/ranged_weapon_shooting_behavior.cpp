@@ -30,7 +30,8 @@ void RangedWeaponShootingBehavior::Shoot(float /*distance*/) {
     for (int i = 0; parent->RangedStats() && i < parent->RangedStats()->NbProjectiles; ++i) {
         float spread = parent->RangedStats()->ProjectileSpread * engine::DEGREES_PER_RADIAN;
         float degrees = engine::Random::Range(angle - spread, angle + spread);
-        ShootProjectile(degrees, -engine::Vector2::FromAngle(degrees));
+        // A refused projectile means a full pool: the rest of the shot would be refused as well.
+        if (!ShootProjectile(degrees, -engine::Vector2::FromAngle(degrees))) break;
     }
     const auto& stats = parent->RangedStats();
     float recoil = stats ? static_cast<float>(stats->Recoil) : 0.0f;
@@ -52,12 +53,13 @@ void RangedWeaponShootingBehavior::Shoot(float /*distance*/) {
         engine::Ease::OUT_EXPO);
 }
 
-void RangedWeaponShootingBehavior::ShootProjectile(float degrees, engine::Vector2 knockbackDirection) {
+bool RangedWeaponShootingBehavior::ShootProjectile(float degrees, engine::Vector2 knockbackDirection) {
     RangeWeapon* parent = m_parent.Get();
-    if (parent == nullptr || !parent->RangedStats() || !parent->Muzzle.Get()) return;
+    if (parent == nullptr || !parent->RangedStats() || !parent->Muzzle.Get()) return false;
     const EffectList* effects = parent->Card() ? &parent->Card()->Effects : nullptr;
     Projectile* projectile =
         WeaponStatCalculator::SpawnProjectile(degrees, *parent->RangedStats(), parent->Muzzle.Get()->Position(),
                                               knockbackDirection, false, effects, parent->Owner());
     parent->OnProjectileShot(projectile);
+    return projectile != nullptr;
 }

@@ -10,7 +10,8 @@ class RangedWeaponShootingBehavior final : public WeaponShootingBehavior {
 public:
     void Init(WeaponBase& weapon) override;
     void Shoot(float distance) override;
-    void ShootProjectile(float degrees, engine::Vector2 knockbackDirection);
+    /// Whether a projectile left the muzzle; none does once the pool's cap is reached.
+    bool ShootProjectile(float degrees, engine::Vector2 knockbackDirection);
 
     RangeWeapon* Parent() const;
 

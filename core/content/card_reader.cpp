@@ -12,6 +12,7 @@
 #include "combat/weapons/melee_weapon_stats.h"
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "core/content/appearance_data.h"
+#include "core/content/content_ranges.h"
 #include "core/content/game_data.h"
 #include "core/content/record_fields.h"
 #include "core/content/weapon_stats_reader.h"
@@ -28,8 +29,8 @@ void CardReader::ReadAppearance(RecordFields& fields, AppearanceData& appearance
     fields.Read("CardNumber", appearance.CardNumber);
     fields.Read("SpritePath", appearance.SpritePath);
     fields.Read("Position", appearance.Position);
-    fields.Read("DisplayPriority", appearance.DisplayPriority);
-    fields.Read("Depth", appearance.Depth);
+    fields.ReadInRange("DisplayPriority", appearance.DisplayPriority, ContentRanges::ORDER);
+    fields.ReadInRange("Depth", appearance.Depth, ContentRanges::ORDER);
     fields.Read("Remarks", appearance.Remarks);
 }
 
@@ -50,8 +51,8 @@ void CardReader::ReadWeaponCard(RecordFields& fields, WeaponCard& card) {
     ReadCardBase(fields, card);
     fields.ReadEnum("AttackType", card.AttackType);
     fields.Read("InGameSpritePath", card.InGameSpritePath);
-    fields.Read("BaseWeaponPrice", card.BaseWeaponPrice);
-    fields.Read("WeaponLevel", card.WeaponLevel);
+    fields.ReadInRange("BaseWeaponPrice", card.BaseWeaponPrice, ContentRanges::PRICE);
+    fields.ReadInRange("WeaponLevel", card.WeaponLevel, ContentRanges::TIER);
     fields.Read("WeaponDefaultLock", card.WeaponDefaultLock);
     fields.ReadReference("HigherLevelCard", card.HigherLevelCard);
     if (card.AttackType == AttackType::SHOOT) {
@@ -78,22 +79,22 @@ void CardReader::ReadCharacterCard(RecordFields& fields, CharacterCard& card) {
 
 void CardReader::ReadPropCard(RecordFields& fields, PropCard& card) {
     ReadCardBase(fields, card);
-    fields.Read("PropLevel", card.PropLevel);
-    fields.Read("BasePropPrice", card.BasePropPrice);
+    fields.ReadInRange("PropLevel", card.PropLevel, ContentRanges::TIER);
+    fields.ReadInRange("BasePropPrice", card.BasePropPrice, ContentRanges::PRICE);
     fields.Read("PropDefaultLock", card.PropDefaultLock);
     fields.Read("AppearanceContent", card.AppearanceContent);
     fields.ReadRecords("AppearanceDatas", card.AppearanceDatas, ReadAppearance);
-    fields.Read("NumberLimit", card.NumberLimit);
+    fields.ReadInRange("NumberLimit", card.NumberLimit, ContentRanges::COUNT);
     fields.Read("Tags", card.Tags);
 }
 
 void CardReader::ReadDifficultyCard(RecordFields& fields, DifficultyCard& card) {
     ReadCardBase(fields, card);
-    fields.Read("DifficultyLevel", card.DifficultyLevel);
+    fields.ReadInRange("DifficultyLevel", card.DifficultyLevel, ContentRanges::LEVEL);
     fields.Read("testNumber", card.testNumber);
 }
 
 void CardReader::ReadLevelUpCard(RecordFields& fields, LevelUpCard& card) {
     ReadCardBase(fields, card);
-    fields.Read("LevelUpCardLevel", card.LevelUpCardLevel);
+    fields.ReadInRange("LevelUpCardLevel", card.LevelUpCardLevel, ContentRanges::TIER);
 }

@@ -7,6 +7,7 @@
 
 #include "combat/effects/suit_card_effect.h"
 #include "combat/items/item_service.h"
+#include "core/content/content_ranges.h"
 #include "core/content/game_data.h"
 #include "core/content/game_data_reader.h"
 #include "core/content/probability_data.h"
@@ -44,9 +45,9 @@ std::unique_ptr<ProgressData> ContentReader::ReadProgressData(std::string_view t
     auto data = std::make_unique<ProgressData>();
     RecordFields fields(Fields("ProgressData"), *document, m_links);
     fields.ReadRecord("EnemyScaling", data->EnemyScaling, [](RecordFields& f, EnemyScaling& scaling) {
-        f.Read("Health", scaling.Health);
-        f.Read("Damage", scaling.Damage);
-        f.Read("Speed", scaling.Speed);
+        f.ReadInRange("Health", scaling.Health, ContentRanges::FACTOR);
+        f.ReadInRange("Damage", scaling.Damage, ContentRanges::FACTOR);
+        f.ReadInRange("Speed", scaling.Speed, ContentRanges::FACTOR);
     });
     fields.ReportUnknownKeys();
     Collect(fields.Fields());
@@ -60,8 +61,8 @@ std::unique_ptr<ProbabilityData> ContentReader::ReadProbabilityData(std::string_
     RecordFields fields(Fields("ProbabilityData"), *document, m_links);
     fields.ReadRecords("LevelProbabilities", data->LevelProbabilities,
                        [](RecordFields& f, LevelProbability& probability) {
-                           f.Read("Level", probability.Level);
-                           f.Read("Probability", probability.Probability);
+                           f.ReadInRange("Level", probability.Level, ContentRanges::LEVEL);
+                           f.ReadInRange("Probability", probability.Probability, ContentRanges::CHANCE);
                        });
     fields.ReportUnknownKeys();
     Collect(fields.Fields());

@@ -38,7 +38,9 @@ class ProgressData;
 /// The records of each family are read by their own reader (`GameDataReader`, `EffectReader`, `CardReader`,
 /// `WaveReader`, `WeaponStatsReader`) through `RecordFields`. Every problem is logged with the path of the
 /// field ("GameData.AllWaveData[3].GroupsData[0].spawn_timing") and kept in `Issues()`; the value concerned
-/// keeps its default and the rest is read. The object templates the records name are kept in `Templates()`.
+/// keeps its default and the rest is read. Numbers keep to the bounds of their family (`ContentRanges`): one
+/// outside is reported the same way and brought to the nearer bound. The object templates the records name are
+/// kept in `Templates()`.
 class ContentReader final {
 public:
     ContentReader();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "combat/effects/effect.h"
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 #include "core/content/game_data.h"
 #include "core/content/record_fields.h"
@@ -64,7 +65,7 @@ void EffectReader::ReadEffectBase(RecordFields& fields, Effect& effect) {
     fields.ReadEnum("EffectOwnerType", effect.EffectOwnerType);
     fields.Read("Key", effect.Key);
     fields.Read("TextKey", effect.TextKey);
-    fields.Read("value", effect.value);
+    fields.ReadInRange("value", effect.value, ContentRanges::EFFECT_VALUE);
     fields.Read("CustomKey", effect.CustomKey);
     fields.ReadEnum("Storage", effect.Storage);
     fields.ReadEnum("EffectSign", effect.EffectSign);

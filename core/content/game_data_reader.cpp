@@ -1,6 +1,7 @@
 #include "core/content/game_data_reader.h"
 
 #include "core/content/card_reader.h"
+#include "core/content/content_ranges.h"
 #include "core/content/effect_reader.h"
 #include "core/content/game_data.h"
 #include "core/content/record_fields.h"
@@ -35,6 +36,6 @@ void GameDataReader::ReadGameData(RecordFields& fields, GameData& data) {
 
 void GameDataReader::ReadDifficultySettings(RecordFields& fields, GameDifficultySettings& settings) {
     fields.Read("DifficultyName", settings.DifficultyName);
-    fields.Read("LevelTime", settings.LevelTime);
-    fields.Read("MaxEnemies", settings.MaxEnemies);
+    fields.ReadInRange("LevelTime", settings.LevelTime, ContentRanges::INTERVAL);
+    fields.ReadInRange("MaxEnemies", settings.MaxEnemies, ContentRanges::ENEMY_CAP);
 }

@@ -68,6 +68,13 @@ public:
     bool Read(std::string_view key, T& destination) {
         return m_fields.Read(*m_node, key, destination);
     }
+    /// See `engine::JsonFields::ReadInRange`: numbers of content keep to the bounds of their family
+    /// (`ContentRanges`).
+    template <class T>
+    bool ReadInRange(std::string_view key, T& destination,
+                     engine::ValueRange<typename engine::detail::RangedNumber<T>::type> range) {
+        return m_fields.ReadInRange(*m_node, key, destination, range);
+    }
     template <class E>
     void ReadEnum(std::string_view key, E& destination);
     template <class E>

@@ -3,42 +3,43 @@
 #include "combat/effects/burning_data.h"
 #include "combat/weapons/melee_weapon_stats.h"
 #include "combat/weapons/ranged_weapon_stats.h"
+#include "core/content/content_ranges.h"
 #include "core/content/record_fields.h"
 
 void WeaponStatsReader::ReadWeaponStats(RecordFields& f, WeaponStats& stats) {
-    f.Read("coolDown", stats.coolDown);
-    f.Read("damage", stats.damage);
-    f.Read("accuracy", stats.accuracy);
-    f.Read("critChance", stats.critChance);
-    f.Read("critDamage", stats.critDamage);
-    f.Read("minRange", stats.minRange);
-    f.Read("maxRange", stats.maxRange);
-    f.Read("knockback", stats.knockback);
-    f.Read("effectScale", stats.effectScale);
-    f.Read("lifeSteal", stats.lifeSteal);
+    f.ReadInRange("coolDown", stats.coolDown, ContentRanges::TICKS);
+    f.ReadInRange("damage", stats.damage, ContentRanges::DAMAGE);
+    f.ReadInRange("accuracy", stats.accuracy, ContentRanges::CHANCE);
+    f.ReadInRange("critChance", stats.critChance, ContentRanges::CHANCE);
+    f.ReadInRange("critDamage", stats.critDamage, ContentRanges::FACTOR);
+    f.ReadInRange("minRange", stats.minRange, ContentRanges::DISTANCE);
+    f.ReadInRange("maxRange", stats.maxRange, ContentRanges::DISTANCE);
+    f.ReadInRange("knockback", stats.knockback, ContentRanges::DISTANCE);
+    f.ReadInRange("effectScale", stats.effectScale, ContentRanges::FACTOR);
+    f.ReadInRange("lifeSteal", stats.lifeSteal, ContentRanges::CHANCE);
     f.Read("Remarks", stats.Remarks);
     f.ReadRecords("ScalingStats", stats.ScalingStats, [](RecordFields& sf, ScalingStat& scaling) {
         sf.Read("StatName", scaling.StatName);
-        sf.Read("StatScale", scaling.StatScale);
+        sf.ReadInRange("StatScale", scaling.StatScale, ContentRanges::FACTOR);
     });
     f.Read("ShootingSounds", stats.ShootingSounds);
     f.Read("IsHealing", stats.IsHealing);
     f.Read("CustomOnCooldownSprite", stats.CustomOnCooldownSprite);
-    f.Read("Recoil", stats.Recoil);
-    f.Read("RecoilDuration", stats.RecoilDuration);
-    f.Read("AdditionalCooldownEveryXShots", stats.AdditionalCooldownEveryXShots);
-    f.Read("AdditionalCooldownMultiplier", stats.AdditionalCooldownMultiplier);
+    f.ReadInRange("Recoil", stats.Recoil, ContentRanges::DISTANCE);
+    f.ReadInRange("RecoilDuration", stats.RecoilDuration, ContentRanges::SECONDS_F);
+    f.ReadInRange("AdditionalCooldownEveryXShots", stats.AdditionalCooldownEveryXShots, ContentRanges::EVERY_X_SHOTS);
+    f.ReadInRange("AdditionalCooldownMultiplier", stats.AdditionalCooldownMultiplier, ContentRanges::FACTOR);
 }
 
 void WeaponStatsReader::ReadRangedWeaponStats(RecordFields& f, RangedWeaponStats& stats) {
     ReadWeaponStats(f, stats);
-    f.Read("NbProjectiles", stats.NbProjectiles);
-    f.Read("ProjectileSpread", stats.ProjectileSpread);
-    f.Read("Piercing", stats.Piercing);
-    f.Read("PiercingDmgReduction", stats.PiercingDmgReduction);
-    f.Read("Bounce", stats.Bounce);
-    f.Read("BounceDmgReduction", stats.BounceDmgReduction);
-    f.Read("ProjectileSpeed", stats.ProjectileSpeed);
+    f.ReadInRange("NbProjectiles", stats.NbProjectiles, ContentRanges::PROJECTILES_PER_SHOT);
+    f.ReadInRange("ProjectileSpread", stats.ProjectileSpread, ContentRanges::SPREAD);
+    f.ReadInRange("Piercing", stats.Piercing, ContentRanges::HITS);
+    f.ReadInRange("PiercingDmgReduction", stats.PiercingDmgReduction, ContentRanges::CHANCE);
+    f.ReadInRange("Bounce", stats.Bounce, ContentRanges::HITS);
+    f.ReadInRange("BounceDmgReduction", stats.BounceDmgReduction, ContentRanges::CHANCE);
+    f.ReadInRange("ProjectileSpeed", stats.ProjectileSpeed, ContentRanges::PROJECTILE_SPEED);
     f.Read("InCreaseProjectileSpeedWithRange", stats.InCreaseProjectileSpeedWithRange);
     f.ReadTemplate("ProjectileTemplatePath", stats.ProjectileTemplatePath);
     f.Read("ProjectileScene", stats.ProjectileScene);
@@ -51,10 +52,10 @@ void WeaponStatsReader::ReadMeleeWeaponStats(RecordFields& f, MeleeWeaponStats& 
 }
 
 void WeaponStatsReader::ReadBurningData(RecordFields& f, BurningData& burning) {
-    f.Read("Chance", burning.Chance);
-    f.Read("Damage", burning.Damage);
-    f.Read("Duration", burning.Duration);
-    f.Read("Spread", burning.Spread);
+    f.ReadInRange("Chance", burning.Chance, ContentRanges::CHANCE);
+    f.ReadInRange("Damage", burning.Damage, ContentRanges::DAMAGE_F);
+    f.ReadInRange("Duration", burning.Duration, ContentRanges::TICKS);
+    f.ReadInRange("Spread", burning.Spread, ContentRanges::COUNT);
     f.ReadEnum("BurningType", burning.BurningType);
 }
 

@@ -9,6 +9,7 @@
 #include "core/players/player_references.h"
 #include "core/run/game_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/int_conversion.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -22,6 +23,10 @@ namespace {
 
 // A "map_size" stat at or below −100 would collapse or mirror the map; keep it a small positive size instead.
 constexpr float MIN_MAP_FACTOR = 0.1f;
+// Twenty times the authored ground is far past any stat a run reaches; beyond it sizes overflow the physics.
+constexpr float MAX_MAP_FACTOR = 20.0f;
+// Past this many the ornaments cost more frames and memory than they add to the look.
+constexpr float MAX_ORNAMENTS = 4000.0f;
 
 bool IsLive() {
     return AppState::Instance().Mode == PlayMode::Live;
@@ -76,9 +81,13 @@ void MapMananger::TintRunSmoke() const {
 }
 
 engine::Vector2 MapMananger::SetMapSize(float factor) {
-    if (factor < MIN_MAP_FACTOR) {
+    // Written so that NaN is caught too.
+    if (!(factor >= MIN_MAP_FACTOR)) {
         engine::Log::Warning("{}: map size factor {} is floored to {}", Name(), factor, MIN_MAP_FACTOR);
         factor = MIN_MAP_FACTOR;
+    } else if (factor > MAX_MAP_FACTOR) {
+        engine::Log::Warning("{}: map size factor {} is capped at {}", Name(), factor, MAX_MAP_FACTOR);
+        factor = MAX_MAP_FACTOR;
     }
     GetTransform().SetLocalScale({factor, factor});
     if (engine::Transform* bounds = CameraBounds.Get()) {
@@ -101,8 +110,13 @@ void MapMananger::ScatterOrnaments() {
     if (!ground) return;
     const std::vector<std::shared_ptr<const engine::Sprite>>& sprites =
         mapInfors[static_cast<size_t>(m_chosen)].Ornamentals;
-    const int count =
-        static_cast<int>(std::max(static_cast<float>(OrnamentCount), MapScale * static_cast<float>(OrnamentCount)));
+    const double authored = static_cast<double>(OrnamentCount);
+    const double wanted = std::max(authored, static_cast<double>(MapScale) * authored);
+    if (wanted > MAX_ORNAMENTS) {
+        engine::Log::Warning("{}: {} ornaments at map scale {} are capped at {}", Name(), wanted, MapScale,
+                             MAX_ORNAMENTS);
+    }
+    const int count = engine::TruncateToInt(std::min<double>(wanted, MAX_ORNAMENTS), "MapMananger ornament count");
     const float scale = std::min(1.0f, 1.0f / MapScale);
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* ornament = engine::Instantiate(OrnamentTemplate, &ground->GetTransform());

@@ -40,8 +40,8 @@ public:
     engine::Vector2 CurrentMapSize() const override { return CurMapSize; }
 
     engine::Routine RandomSpawnMapRoutine();
-    /// Scales the map by `factor` (a factor at or below 0 is floored to a small positive one), scatters the
-    /// ornaments the first time, and returns the new `CurMapSize`.
+    /// Scales the map by `factor` (kept to [0.1, 20], logged when outside), scatters the ornaments the first time
+    /// (at most 4000), and returns the new `CurMapSize`.
     engine::Vector2 SetMapSize(float factor);
     /// Shrinks the Live circle: 1 gives its authored scale, 0 that scale divided by `MapScale`; `t` is clamped
     /// to [0, 1].

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -15,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/color.h"
+#include "engine/core/int_conversion.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -25,6 +28,24 @@ struct JsonIssue {
     std::string path;
     std::string message;
 };
+
+/// The bounds a number read from a document keeps to, both ends included.
+template <class N>
+struct ValueRange {
+    N min;
+    N max;
+};
+
+namespace detail {
+template <class T>
+struct RangedNumber {
+    using type = T;
+};
+template <class E>
+struct RangedNumber<std::vector<E>> {
+    using type = E;
+};
+}  // namespace detail
 
 /// "#RRGGBB" or "#RRGGBBAA" (hex digits in either case) as a colour; none for any other text.
 std::optional<Color> ParseHexColor(std::string_view text);
@@ -73,6 +94,14 @@ public:
     template <class T>
     bool Read(const Json& object, std::string_view key, T& destination);
 
+    /// Like `Read`, for an int or float (or a list of them) that must lie within `range`: a value outside it is
+    /// brought to the nearer end and reported ("100000 is out of range 0..64; using 64"), so the game goes on with
+    /// a sane number. An int destination also takes a JSON number without a fraction (1e5). Any JSON number is
+    /// checked before it is narrowed, so 1e39 is reported rather than cast. True when a value was stored.
+    template <class T>
+    bool ReadInRange(const Json& object, std::string_view key, T& destination,
+                     ValueRange<typename detail::RangedNumber<T>::type> range);
+
     /// Calls `visit(BasicJsonFields& element, const Json& value)` for each element of the list under `key`, in
     /// order. A missing key visits nothing; a value that is not a list is reported and visits nothing.
     /// Returns whether a list was found.
@@ -95,6 +124,8 @@ private:
 
     template <class T>
     bool Convert(const Json& value, T& out, const std::string& path) const;
+    template <class N>
+    bool ConvertInRange(const Json& value, N& out, ValueRange<N> range, const std::string& path) const;
     void Record(std::string path, std::string_view message, LogLevel level = LogLevel::WARNING) const;
 
     std::string m_context;
@@ -146,6 +177,53 @@ bool BasicJsonFields<Json>::Read(const Json& object, std::string_view key, T& de
     T converted{};
     if (!Convert(*value, converted, PathOf(key))) return false;
     destination = std::move(converted);
+    return true;
+}
+
+template <class Json>
+template <class T>
+bool BasicJsonFields<Json>::ReadInRange(const Json& object, std::string_view key, T& destination,
+                                        ValueRange<typename detail::RangedNumber<T>::type> range) {
+    const Json* value = Find(object, key);
+    if (!value) return false;
+    const std::string path = PathOf(key);
+    T converted{};
+    if constexpr (detail::IS_VECTOR<T>) {
+        if (!value->is_array()) return Convert(*value, converted, path);
+        converted.resize(value->size());
+        for (size_t i = 0; i < value->size(); ++i) {
+            if (!ConvertInRange((*value)[i], converted[i], range, fmt::format("{}[{}]", path, i))) return false;
+        }
+    } else if (!ConvertInRange(*value, converted, range, path)) {
+        return false;
+    }
+    destination = std::move(converted);
+    return true;
+}
+
+template <class Json>
+template <class N>
+bool BasicJsonFields<Json>::ConvertInRange(const Json& value, N& out, ValueRange<N> range,
+                                           const std::string& path) const {
+    static_assert(std::is_same_v<N, int> || std::is_same_v<N, float>, "ranges are for int and float values");
+    // Anything but a number gets the plain read's report.
+    if (!value.is_number()) return Convert(value, out, path);
+    const double number = value.template get<double>();
+    if constexpr (std::is_same_v<N, int>) {
+        if (std::trunc(number) != number) {
+            Record(path, fmt::format("expected an integer, found {}", number));
+            return false;
+        }
+    }
+    const double kept = std::clamp(number, static_cast<double>(range.min), static_cast<double>(range.max));
+    if constexpr (std::is_same_v<N, int>) {
+        out = TruncateToInt(kept, path);
+    } else {
+        out = static_cast<float>(kept);
+    }
+    if (kept != number) {
+        Record(path, fmt::format("{} is out of range {}..{}; using {}", number, range.min, range.max, out));
+    }
     return true;
 }
 

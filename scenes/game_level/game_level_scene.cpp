@@ -15,19 +15,16 @@
 #include "core/run/main_service.h"
 #include "core/run/map_mananger.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/transform.h"
-#include "engine/io/json_fields.h"
-#include "engine/io/resources.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/effect_templates.h"
+#include "scenes/game_level/game_level_layout.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
 #include "scenes/game_level/template_parts.h"
@@ -36,50 +33,12 @@
 
 namespace {
 
-constexpr const char* LAYOUT = "scenes/GameLevel";
 // Half the reference height: one world pixel to one screen pixel at 1136 × 640.
 constexpr float CAMERA_SIZE = 320.0f;
 // The safe circle's collider, a regular polygon as round as a physics polygon gets.
 constexpr int CIRCLE_SIDES = 8;
 
-struct Layout {
-    engine::Vector2 mapSize{1024.0f, 1024.0f};
-    int ornamentCount = 150;
-    std::string ground = "shapes/ground_plain";
-    std::string circle = "shapes/live_circle";
-    std::vector<MapMananger::MapInfor> looks;
-};
-
-Layout ReadLayout() {
-    Layout layout;
-    std::optional<std::string> text = engine::Resources::LoadText(LAYOUT);
-    if (!text) {
-        engine::Log::Error("GameLevel: no layout at {}; using built-in sizes and no map look", LAYOUT);
-        return layout;
-    }
-    engine::JsonFields fields(LAYOUT);
-    std::optional<nlohmann::json> document = fields.Parse(*text);
-    if (!document || !fields.ExpectObject(*document)) return layout;
-    std::vector<float> size;
-    if (fields.Read(*document, "MapSize", size) && size.size() == 2) layout.mapSize = {size[0], size[1]};
-    fields.Read(*document, "OrnamentCount", layout.ornamentCount);
-    fields.Read(*document, "Ground", layout.ground);
-    fields.Read(*document, "LiveModeCircle", layout.circle);
-    fields.ForEachElement(*document, "mapInfors", [&](engine::JsonFields& look, const nlohmann::json& value) {
-        MapMananger::MapInfor info;
-        std::vector<std::string> ornaments;
-        look.Read(value, "Name", info.Name);
-        look.Read(value, "Color", info.Color);
-        look.Read(value, "Ornamentals", ornaments);
-        for (const std::string& path : ornaments) {
-            if (auto sprite = engine::SpriteLibrary::Load(path)) info.Ornamentals.push_back(std::move(sprite));
-        }
-        layout.looks.push_back(std::move(info));
-    });
-    return layout;
-}
-
-void BuildLiveCircle(engine::SceneObject& map, const Layout& layout, MapMananger& manager) {
+void BuildLiveCircle(engine::SceneObject& map, const GameLevelLayout& layout, MapMananger& manager) {
     engine::SceneObject& circle = map.CreateChild("LiveModeCircle");
     engine::SpriteRenderer& renderer = TemplateParts::Sprite(circle, layout.circle, "Ornament");
     float radius = 1.0f;
@@ -159,7 +118,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
 }
 
 void GameLevelScene::Build(engine::Scene& scene) {
-    Layout layout = ReadLayout();
+    GameLevelLayout layout = GameLevelLayout::Load();
     GameLayers::Setup();
     scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
 

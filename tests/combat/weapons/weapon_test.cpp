@@ -8,6 +8,7 @@
 #include "combat/effects/gain_stat_every_killed_enemies_effect.h"
 #include "combat/hit/hit_box.h"
 #include "core/content/game_data.h"
+#include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_library.h"
@@ -207,6 +208,18 @@ TEST_F(WeaponTest, ARangedShotFiresEachProjectileAndRecoilsForTwiceItsRecoilTime
     EXPECT_TRUE(weapon.IsShooting());
     Step(14);
     EXPECT_FALSE(weapon.IsShooting());
+}
+
+TEST_F(WeaponTest, AShotAskingForMoreThanThePoolHoldsFiresUpToItsCap) {
+    pool->LiveProjectileCap = 4;
+    auto stats = RangedStats();
+    stats->NbProjectiles = 100000;
+    RangeWeapon& weapon = MakeWeapon<RangeWeapon>(Card(AttackType::SHOOT, stats));
+    engine::LogCapture log;
+    weapon.Shoot();
+    EXPECT_EQ(pool->LiveCount(), 4u);
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 1) << "the cap is told once, not per refused projectile";
+    EXPECT_TRUE(weapon.IsShooting()) << "the shot itself goes on";
 }
 
 TEST_F(WeaponTest, ListedWeaponsPlayTheirMuzzleParticles) {

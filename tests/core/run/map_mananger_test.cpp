@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "core/framework/app_state.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -60,6 +64,29 @@ TEST_F(MapManangerTest, ANonPositiveFactorIsFlooredToASmallPositiveOne) {
     EXPECT_GT(size.x, 0.0f);
     EXPECT_GT(map.MapScale, 0.0f);
     EXPECT_TRUE(log.Contains("floored", engine::LogLevel::WARNING));
+}
+
+TEST_F(MapManangerTest, AFactorBeyondAnySizeOrNoNumberAtAllIsKeptInRangeAndLogged) {
+    const std::pair<float, float> cases[] = {
+        {1e38f, 20.0f}, {std::numeric_limits<float>::infinity(), 20.0f}, {std::nanf(""), 0.1f}};
+    for (auto [factor, kept] : cases) {
+        SCOPED_TRACE(factor);
+        MapMananger& map = Load(PlayMode::Single);
+        engine::LogCapture log;
+        engine::Vector2 size = map.SetMapSize(factor);
+        EXPECT_FLOAT_EQ(map.MapScale, kept);
+        EXPECT_FLOAT_EQ(size.x, map.MapSize.x * kept);
+        EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 1);
+    }
+}
+
+TEST_F(MapManangerTest, OrnamentsAreCappedHoweverManyTheCountAndScaleAskFor) {
+    MapMananger& map = Load(PlayMode::Live);
+    map.OrnamentCount = 100000000;
+    engine::LogCapture log;
+    map.SetMapSize(5.0f);
+    EXPECT_EQ(Ornaments(map), 4000u);
+    EXPECT_TRUE(log.Contains("capped at 4000", engine::LogLevel::WARNING));
 }
 
 TEST_F(MapManangerTest, TheLiveCircleShrinksFromItsAuthoredScaleToThatOverTheMapScale) {
