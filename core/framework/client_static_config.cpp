@@ -1,6 +1,7 @@
 #include "core/framework/client_static_config.h"
 
 #include <map>
+#include <type_traits>
 #include <variant>
 
 #include "core/framework/client_config_document.h"
@@ -94,6 +95,43 @@ const std::map<std::string_view, Field>& Fields() {
     return fields;
 }
 
+// The counts, prices and intervals that the run multiplies or loops over. A value outside its range is brought to
+// the nearer end and reported, so a hostile configuration cannot overflow a price or spin a loop.
+const std::map<std::string_view, engine::ValueRange<int>>& Ranges() {
+    static const std::map<std::string_view, engine::ValueRange<int>> ranges = {
+        {"FreeVoiceNumber", {0, 1000}},
+        {"GameAINumber", {0, 100}},
+        {"MetaBannerADInterVal", {0, 86400}},
+        {"MetaInterADInterval", {0, 86400}},
+        {"MetaFullScreenADInterval", {0, 86400}},
+        {"MetaNativeADInterval", {0, 86400}},
+        {"LoopTime", {0, 86400}},
+        {"RebirthCount", {0, 100}},
+        {"RebirthNeedADCount", {0, 100}},
+        {"ShopBuyAssetCount", {0, 100}},
+        {"ShopBuyAssetNeedADCount", {0, 100}},
+        {"ShopAssetParameter", {0, 1000000}},
+        {"CharacterADNumber", {0, 1000}},
+        {"PauseADNumber", {0, 1000}},
+        {"OpenMode", {0, 1}},
+        {"MixModePrice", {0, 1000}},
+        {"PropLockPrice", {0, 1000}},
+        {"OpenMixModeDiff", {-1, 5}},
+    };
+    return ranges;
+}
+
+template <class T>
+void ReadField(engine::JsonFields& fields, const nlohmann::json& root, std::string_view key, T& destination) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::vector<int>>) {
+        if (auto range = Ranges().find(key); range != Ranges().end()) {
+            fields.ReadInRange(root, key, destination, range->second);
+            return;
+        }
+    }
+    fields.Read(root, key, destination);
+}
+
 }  // namespace
 
 ClientStaticConfig& ClientStaticConfig::Instance() {
@@ -121,7 +159,7 @@ ClientStaticConfig ClientStaticConfig::FromDocument(const ClientConfigDocument& 
     // looked up by name, so their number costs nothing here.
     ClientStaticConfig config;
     for (const auto& [key, field] : Fields()) {
-        std::visit([&](auto member) { fields.Read(document.Root(), key, config.*member); }, field);
+        std::visit([&](auto member) { ReadField(fields, document.Root(), key, config.*member); }, field);
     }
     if (config.OpenMode.size() > MODE_BUTTONS) config.OpenMode.resize(MODE_BUTTONS);
     return config;

@@ -1,5 +1,6 @@
 #include "core/framework/client_static_config.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ TEST(ClientStaticConfigTest, WrongTypedFieldsKeepTheirDefaultsAndAreLogged) {
         const char* field;
     };
     const Case cases[] = {
-        {R"({"RebirthCount": "5"})", "RebirthCount"},         {R"({"RebirthCount": 2.5})", "RebirthCount"},
-        {R"({"RebirthCount": 99999999999})", "RebirthCount"}, {R"({"EnableADReward": 0})", "EnableADReward"},
-        {R"({"OpenMode": [1, "x", 1]})", "OpenMode"},         {R"({"OrderADReward": "GDT"})", "OrderADReward"},
+        {R"({"RebirthCount": "5"})", "RebirthCount"},     {R"({"RebirthCount": 2.5})", "RebirthCount"},
+        {R"({"EnableADReward": 0})", "EnableADReward"},   {R"({"OpenMode": [1, "x", 1]})", "OpenMode"},
+        {R"({"OrderADReward": "GDT"})", "OrderADReward"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);
@@ -44,6 +45,35 @@ TEST(ClientStaticConfigTest, WrongTypedFieldsKeepTheirDefaultsAndAreLogged) {
         EXPECT_TRUE(config->OrderADReward.empty());
         EXPECT_TRUE(log.Contains(c.field, engine::LogLevel::WARNING));
     }
+}
+
+TEST(ClientStaticConfigTest, CountsPricesAndIntervalsOutsideTheirRangeAreBroughtInAndReported) {
+    struct Case {
+        const char* document;
+        const char* field;
+        int ClientStaticConfig::*member;
+        int kept;
+    };
+    const Case cases[] = {
+        {R"({"RebirthCount": 99999999999})", "RebirthCount", &ClientStaticConfig::RebirthCount, 100},
+        {R"({"ShopAssetParameter": 2147483647})", "ShopAssetParameter", &ClientStaticConfig::ShopAssetParameter,
+         1000000},
+        {R"({"GameAINumber": 1000000})", "GameAINumber", &ClientStaticConfig::GameAINumber, 100},
+        {R"({"PropLockPrice": -5})", "PropLockPrice", &ClientStaticConfig::PropLockPrice, 0},
+        {R"({"OpenMixModeDiff": -40})", "OpenMixModeDiff", &ClientStaticConfig::OpenMixModeDiff, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        engine::LogCapture log;
+        auto config = ClientStaticConfig::FromJson(c.document);
+        ASSERT_TRUE(config);
+        EXPECT_EQ((*config).*c.member, c.kept);
+        EXPECT_TRUE(log.Contains(fmt::format("ClientStaticConfig.{}", c.field), engine::LogLevel::WARNING));
+        EXPECT_TRUE(log.Contains("out of range", engine::LogLevel::WARNING));
+    }
+    auto modes = ClientStaticConfig::FromJson(R"({"OpenMode": [1, 7, 0]})");
+    ASSERT_TRUE(modes);
+    EXPECT_THAT(modes->OpenMode, ElementsAre(1, 1, 0));
 }
 
 TEST(ClientStaticConfigTest, AnOpenModeLongerThanTheModeButtonsIsCutToThem) {
