@@ -75,18 +75,6 @@ void DispatchList::EndPass() {
     if (m_holes > 0 || m_sawDestroyed) Compact();
 }
 
-BehaviourBase* DispatchList::TakeCurrent() {
-    const engine::Ref<BehaviourBase>& entry = m_entries[m_cursor];
-    if (entry.GetObjectId() == engine::ObjectId{}) return nullptr;
-    if (m_skips > 0) {
-        --m_skips;
-        return nullptr;
-    }
-    BehaviourBase* member = entry.Get();
-    if (!member) m_sawDestroyed = true;
-    return member;
-}
-
 void DispatchList::CompactIfSparse() {
     // Closing holes costs the whole list, so it waits until they are at least half of it.
     if (m_holes * 2 >= m_entries.size()) Compact();

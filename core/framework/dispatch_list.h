@@ -54,6 +54,18 @@ private:
     bool m_sawDestroyed = false;  // a pass met a member destroyed while listed
 };
 
+inline BehaviourBase* DispatchList::TakeCurrent() {
+    const engine::Ref<BehaviourBase>& entry = m_entries[m_cursor];
+    if (entry.GetObjectId() == engine::ObjectId{}) return nullptr;
+    if (m_skips > 0) {
+        --m_skips;
+        return nullptr;
+    }
+    BehaviourBase* member = entry.Get();
+    if (!member) m_sawDestroyed = true;
+    return member;
+}
+
 template <class Visit>
 void DispatchList::Run(Visit&& visit) {
     if (!BeginPass()) return;
