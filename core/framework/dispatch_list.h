@@ -8,7 +8,7 @@
 
 /// The members of one loop of the update dispatcher, in registration order. Each member keeps its slot in the
 /// list, so joining and leaving take constant time: leaving leaves a hole, and the holes are closed after a
-/// pass or once they outnumber the members.
+/// pass or, between passes, once they make up half the list.
 ///
 /// A pass walks by index and reads the length again at every step, so a member that joins during the pass is
 /// called in it. A member that leaves at or before the current index makes the pass skip the next member, as
