@@ -16,14 +16,16 @@ public:
 };
 
 struct Arena {
-    explicit Arena(int count) : scene(engine.Scenes().CreateScene("Bench")) {
-        scene.CreateObject("dispatcher").AddComponent<UpdateManager>();
+    explicit Arena(int count)
+        : scene(engine.Scenes().CreateScene("Bench")),
+          dispatcher(scene.CreateObject("dispatcher").AddComponent<UpdateManager>()) {
         for (int i = 0; i < count; ++i)
             components.push_back(&scene.CreateObject("unit").AddComponent<Ticked>());
         engine.Step(1.0f / 60.0f);
     }
     engine::Engine engine;
     engine::Scene& scene;
+    UpdateManager& dispatcher;
     std::vector<Ticked*> components;
 };
 
@@ -49,5 +51,22 @@ void BM_RegistrationChurn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RegistrationChurn)->Arg(10000);
+
+// A pooled projectile put back and taken again while many others are registered: unregistering and registering
+// with the dispatcher itself, round the whole arena so that leaving hits every position. Constant time: the
+// time per pair should not grow with the number registered.
+void BM_RegisterUnregister(benchmark::State& state) {
+    Arena arena(static_cast<int>(state.range(0)));
+    size_t next = 0;
+    for (auto _ : state) {
+        Ticked& component = *arena.components[next];
+        next = (next + 1) % arena.components.size();
+        arena.dispatcher.Unregister(component);
+        arena.dispatcher.Register(component);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RegisterUnregister)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 
 }  // namespace

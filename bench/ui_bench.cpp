@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -73,5 +74,31 @@ void BM_UiCanvasSoftware(benchmark::State& state) {
     RunFrames(state, std::move(software));
 }
 BENCHMARK(BM_UiCanvasSoftware)->Unit(benchmark::kMillisecond);
+
+// The pointer over the same canvas, one frame of pointer events each: standing still it keeps its last hit; moving
+// (or pressing, or scrolling) it raycasts every graphic again.
+void RunPointer(benchmark::State& state, bool moving) {
+    engine::Engine engine(7u);
+    engine::Scene& scene = engine.Scenes().CreateScene("Bench");
+    std::vector<engine::ui::Text*> texts;
+    BuildCanvas(scene, texts);
+    engine::ui::EventSystem& events = engine::ui::UISystem::Get().Events();
+    float x = 300.0f;
+    for (auto _ : state) {
+        if (moving) x = x == 300.0f ? 301.0f : 300.0f;
+        events.Process({x, 320.0f}, false, false, engine::Vector2::Zero());
+    }
+    state.counters["raycasts"] = static_cast<double>(events.RaycastCount());
+}
+
+void BM_UiPointerStill(benchmark::State& state) {
+    RunPointer(state, false);
+}
+BENCHMARK(BM_UiPointerStill);
+
+void BM_UiPointerMoving(benchmark::State& state) {
+    RunPointer(state, true);
+}
+BENCHMARK(BM_UiPointerMoving);
 
 }  // namespace

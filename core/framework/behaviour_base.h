@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -22,6 +24,8 @@ enum UpdateLoop : uint32_t {
 /// class between it and this base) overrides. Subclasses that override Awake or OnDestroy call the base.
 class BehaviourBase : public engine::Component {
 public:
+    static constexpr size_t LOOP_COUNT = 5;
+
     void OnDestroy() override;
     void OnDisable() override;
     virtual void OnUpdate() {}
@@ -50,8 +54,12 @@ public:
     bool IsRegistered() const { return m_registered; }
 
 private:
+    friend class DispatchList;
+
     void Register();
     void Unregister();
 
     bool m_registered = false;
+    // Its index in each loop's list of the dispatcher, so that leaving a list takes no search; -1 when out.
+    std::array<int32_t, LOOP_COUNT> m_dispatchSlots = {-1, -1, -1, -1, -1};
 };

@@ -1,7 +1,5 @@
 #include "core/framework/update_manager.h"
 
-#include <algorithm>
-
 #include "core/framework/scene_instance.h"
 #include "engine/core/engine.h"
 #include "engine/core/guard.h"
@@ -26,34 +24,22 @@ void UpdateManager::RemoveSpecificItemAndDestroyIt(BehaviourBase& component) {
     engine::Destroy(component.GetSceneObject());
 }
 
-void UpdateManager::ExtendAndAddItemToArray(List& list, BehaviourBase& item) {
-    list.emplace_back(item);
-}
-
-void UpdateManager::ShrinkAndRemoveItemToArray(List& list, const BehaviourBase& item) {
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const engine::Ref<BehaviourBase>& e) { return e.GetObjectId() == item.GetObjectId(); });
-    if (it != list.end()) list.erase(it);
-}
-
-bool UpdateManager::CheckIfArrayContainsItem(const List& list, const BehaviourBase& item) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const engine::Ref<BehaviourBase>& e) { return e.GetObjectId() == item.GetObjectId(); });
-}
-
 void UpdateManager::Register(BehaviourBase& component) {
     uint32_t loops = component.UpdateLoops();
-    if (loops & LOOP_UPDATE) ExtendAndAddItemToArray(m_update, component);
-    if (loops & LOOP_FIXED_UPDATE) ExtendAndAddItemToArray(m_fixedUpdate, component);
-    if (loops & LOOP_SLOW_UPDATE) ExtendAndAddItemToArray(m_slowUpdate, component);
-    if (loops & LOOP_GUI_UPDATE) ExtendAndAddItemToArray(m_guiUpdate, component);
-    if (loops & LOOP_LATE_UPDATE) ExtendAndAddItemToArray(m_lateUpdate, component);
+    if (loops & LOOP_UPDATE) m_update.Add(component);
+    if (loops & LOOP_FIXED_UPDATE) m_fixedUpdate.Add(component);
+    if (loops & LOOP_SLOW_UPDATE) m_slowUpdate.Add(component);
+    if (loops & LOOP_GUI_UPDATE) m_guiUpdate.Add(component);
+    if (loops & LOOP_LATE_UPDATE) m_lateUpdate.Add(component);
 }
 
-void UpdateManager::Unregister(const BehaviourBase& component) {
-    for (List* list : {&m_update, &m_fixedUpdate, &m_slowUpdate, &m_guiUpdate, &m_lateUpdate}) {
-        if (CheckIfArrayContainsItem(*list, component)) ShrinkAndRemoveItemToArray(*list, component);
-    }
+void UpdateManager::Unregister(BehaviourBase& component) {
+    for (DispatchList* list : Lists())
+        list->Remove(component);
+}
+
+std::array<DispatchList*, BehaviourBase::LOOP_COUNT> UpdateManager::Lists() {
+    return {&m_update, &m_fixedUpdate, &m_slowUpdate, &m_guiUpdate, &m_lateUpdate};
 }
 
 void UpdateManager::Start() {
@@ -61,13 +47,10 @@ void UpdateManager::Start() {
 }
 
 template <class Hook>
-void UpdateManager::RunLoop(const List& list, const char* hookName, Hook hook) {
-    // The list and its length are read again at every step: hooks may register or remove components.
-    for (size_t i = 0; i < list.size(); ++i) {
-        BehaviourBase* component = list[i].Get();
-        if (!component || !component->IsEnabled()) continue;
-        engine::Guarded(component->Name(), hookName, [&] { (component->*hook)(); });
-    }
+void UpdateManager::RunLoop(DispatchList& list, const char* hookName, Hook hook) {
+    list.Run([&](BehaviourBase& component) {
+        if (component.IsEnabled()) engine::Guarded(component.Name(), hookName, [&] { (component.*hook)(); });
+    });
 }
 
 void UpdateManager::Update() {
@@ -77,7 +60,7 @@ void UpdateManager::Update() {
 }
 
 void UpdateManager::SlowPass() {
-    if (m_slowUpdate.empty()) return;
+    if (m_slowUpdate.Empty()) return;
     float now = engine::Time::time();
     if (now - m_lastSlowPass < SlowUpdateTime) return;
     // Missed intervals are not made up: the next interval counts from this pass.
@@ -98,9 +81,6 @@ void UpdateManager::OnGUI() {
 }
 
 void UpdateManager::OnDestroy() {
-    m_update.clear();
-    m_fixedUpdate.clear();
-    m_lateUpdate.clear();
-    m_slowUpdate.clear();
-    m_guiUpdate.clear();
+    for (DispatchList* list : Lists())
+        list->Clear();
 }

@@ -107,6 +107,25 @@ const ComponentType& ComponentType::Of() {
     return type;
 }
 
+template <class T>
+T* ComponentType::Cast(Component& component) const {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return &component;
+    } else {
+        const uint32_t id = TypeId<T>();
+        if (id >= m_kinship.size()) m_kinship.resize(id + 1, Kinship::UNKNOWN);
+        Kinship& kinship = m_kinship[id];
+        if (kinship == Kinship::UNKNOWN) kinship = dynamic_cast<T*>(&component) ? Kinship::IS_A : Kinship::UNRELATED;
+        if (kinship == Kinship::UNRELATED) return nullptr;
+        // An interface beside Component needs the cross-cast; a component class is a plain downcast.
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(&component);
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+}
+
 }  // namespace engine
 
 #include "engine/core/scene_object.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/type_name.h"
 
@@ -27,6 +28,16 @@ struct ComponentType {
 
     template <class T>
     static const ComponentType& Of();
+
+    /// `component`, which is of this class, as a T (or null): the first ask for each T casts once and the
+    /// answer is kept for the class, so later lookups compare no names.
+    template <class T>
+    T* Cast(Component& component) const;
+
+private:
+    enum class Kinship : uint8_t { UNKNOWN, IS_A, UNRELATED };
+
+    mutable std::vector<Kinship> m_kinship;  // by `TypeId` of the type asked for
 };
 
 /// True when `member` (e.g. `&T::Update`) is declared by a class below `Base`, i.e. `T` or a class between

@@ -67,6 +67,10 @@ private:
     Component& Attach(std::unique_ptr<Component> component, const ComponentType& type);
     void AssignScene(Scene& scene);
     template <class T>
+    void AppendComponents(std::vector<T*>& out) const;
+    template <class T>
+    T* FindInChildren(bool includeInactive) const;
+    template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string m_name;
@@ -97,9 +101,8 @@ T& SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : m_components) {
-        if (component->IsAlive()) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-        }
+        if (!component->IsAlive()) continue;
+        if (T* typed = component->Type().template Cast<T>(*component)) return typed;
     }
     return nullptr;
 }
@@ -107,37 +110,45 @@ T* SceneObject::GetComponent() const {
 template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
     out.clear();
+    AppendComponents(out);
+}
+
+template <class T>
+void SceneObject::AppendComponents(std::vector<T*>& out) const {
     for (const auto& component : m_components) {
         if (!component->IsAlive()) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+        if (T* typed = component->Type().template Cast<T>(*component)) out.push_back(typed);
     }
 }
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !IsActiveInHierarchy()) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
-    for (const auto& child : m_children) {
-        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
-    }
-    return nullptr;
+    return includeInactive || IsActiveInHierarchy() ? FindInChildren<T>(includeInactive) : nullptr;
 }
 
 template <class T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     out.clear();
-    CollectInChildren(out, includeInactive);
+    if (includeInactive || IsActiveInHierarchy()) CollectInChildren(out, includeInactive);
+}
+
+// Below an active object only a child's own flag decides, so the walk never climbs back to the root.
+template <class T>
+T* SceneObject::FindInChildren(bool includeInactive) const {
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : m_children) {
+        if (!includeInactive && !child->m_activeSelf) continue;
+        if (T* found = child->FindInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
 }
 
 template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !IsActiveInHierarchy()) return;
-    for (const auto& component : m_components) {
-        if (!component->IsAlive()) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+    AppendComponents(out);
+    for (const auto& child : m_children) {
+        if (includeInactive || child->m_activeSelf) child->CollectInChildren(out, includeInactive);
     }
-    for (const auto& child : m_children)
-        child->CollectInChildren(out, includeInactive);
 }
 
 }  // namespace engine

@@ -19,4 +19,9 @@ std::string UnqualifiedTypeName(const std::type_info& type) {
     return name;
 }
 
+uint32_t NextTypeId() {
+    static uint32_t next = 0;
+    return next++;
+}
+
 }  // namespace engine

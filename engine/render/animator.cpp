@@ -45,6 +45,16 @@ void Animator::ResetToDefault() {
     m_time = 0.0f;
     m_fresh = true;
     ++m_entries;
+    OnStateEntered();
+}
+
+void Animator::OnStateEntered() {
+    m_inputsChanged = true;
+    m_timedExit = false;
+    if (m_state < 0) return;
+    for (const AnimatorController::Link& link : m_controller->Links()) {
+        if ((link.from == m_state || link.from == AnimatorController::ANY_STATE) && link.exitTime) m_timedExit = true;
+    }
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterKind kind) const {
@@ -67,17 +77,22 @@ int Animator::Parameter(std::string_view name, AnimatorParameterKind kind) const
 
 void Animator::SetTrigger(std::string_view name) {
     int index = Parameter(name, AnimatorParameterKind::TRIGGER);
-    if (index >= 0) m_values[static_cast<size_t>(index)] = true;
+    if (index >= 0) SetValue(index, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     int index = Parameter(name, AnimatorParameterKind::TRIGGER);
-    if (index >= 0) m_values[static_cast<size_t>(index)] = false;
+    if (index >= 0) SetValue(index, false);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     int index = Parameter(name, AnimatorParameterKind::BOOL);
-    if (index >= 0) m_values[static_cast<size_t>(index)] = value;
+    if (index >= 0) SetValue(index, value);
+}
+
+void Animator::SetValue(int index, bool value) {
+    m_values[static_cast<size_t>(index)] = value;
+    m_inputsChanged = true;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -131,6 +146,7 @@ void Animator::EnterState(int index, bool reportLeaving) {
     m_time = 0.0f;
     m_fresh = true;
     ++m_entries;
+    OnStateEntered();
     if (reportLeaving && left >= 0) ReportExit(left);
 }
 
@@ -205,17 +221,23 @@ bool Animator::TakeTransition() {
 
 void Animator::Advance(float deltaTime) {
     if (!m_controller || m_state < 0) return;
-    // Held for the whole step: a handler may swap the controller out from under the state being played.
-    std::shared_ptr<const AnimatorController> controller = m_controller;
-    const AnimatorState& state = controller->States()[static_cast<size_t>(m_state)];
-    const float step = std::max(0.0f, deltaTime * std::max(m_speed, 0.0f) * state.speed);
+    const AnimatorState& state = m_controller->States()[static_cast<size_t>(m_state)];
     const float from = m_time;
     const bool includeStart = m_fresh;
-    const uint64_t entries = m_entries;
-    m_time += step;
+    m_time += std::max(0.0f, deltaTime * std::max(m_speed, 0.0f) * state.speed);
     m_fresh = false;
-    FireEvents(state, from, m_time, includeStart);
+    // Without clip events, a timed way out or an input changed since the transitions were last found closed,
+    // only the clock moves: the rest of a frame would find nothing (and headless, nothing is drawn from it).
+    const bool eventsDue = !state.events.empty();
+    if (!eventsDue && !m_inputsChanged && !m_timedExit) return;
+    // Held for the whole step: a handler may swap the controller out from under the state being played.
+    std::shared_ptr<const AnimatorController> controller = m_controller;
+    const uint64_t entries = m_entries;
+    if (eventsDue) FireEvents(state, from, m_time, includeStart);
     if (entries != m_entries || m_controller != controller) return;
+    if (!m_inputsChanged && !m_timedExit) return;
+    // Cleared first: a transition enters a state, which counts as a change again.
+    m_inputsChanged = false;
     TakeTransition();
 }
 

@@ -22,7 +22,8 @@ class ComponentList;
 /// Plays the states of an `AnimatorController`: advances the current state's clip in the animation phase of the
 /// frame, calls the handlers registered for the clip's events, follows transitions on triggers, bools and exit
 /// times, and reports every state it leaves (`StateExited`). Deactivating its object resets it to the default
-/// state with the parameters' defaults.
+/// state with the parameters' defaults. A state with no clip events and no timed way out costs only its clock
+/// until a parameter is set or a state is played.
 class Animator final : public Component {
 public:
     void Awake() override;
@@ -81,6 +82,9 @@ private:
 
     Event<>& Handlers(std::string_view function);
     void ResetToDefault();
+    /// Notes what the transitions depend on in the state just entered.
+    void OnStateEntered();
+    void SetValue(int index, bool value);
     void EnterState(int index, bool reportLeaving);
     void ReportExit(int index);
     void FireEvents(const AnimatorState& state, float from, float to, bool includeStart);
@@ -100,6 +104,8 @@ private:
     int m_reportDepth = 0;
     bool m_fresh = true;  // nothing played yet in this state: events at time 0 are still due
     bool m_unscaledTime = false;
+    bool m_inputsChanged = true;  // a parameter set or a state entered since the transitions were last tested
+    bool m_timedExit = false;     // the current state has a transition with an exit time, tested every frame
     int m_listSlot = -1;
 };
 

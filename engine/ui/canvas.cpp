@@ -37,6 +37,12 @@ void Canvas::OnDisable() {
     if (UISystem* system = UISystem::Find()) system->Remove(*this);
 }
 
+void Canvas::SetSortingOrder(int order) {
+    if (m_sortingOrder == order) return;
+    m_sortingOrder = order;
+    UISystem::RaycastTargetsChanged();
+}
+
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     if (resolution.x <= 0.0f || resolution.y <= 0.0f) {
         Log::Warning("Canvas {}: reference resolution {}x{} ignored, sizes must be above 0", Name(), resolution.x,

@@ -33,7 +33,7 @@ public:
     void OnDisable() override;
 
     int SortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order);
     CanvasScaleMode ScaleMode() const { return m_scaleMode; }
     void SetScaleMode(CanvasScaleMode mode) { m_scaleMode = mode; }
     Vector2 ReferenceResolution() const { return m_referenceResolution; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/ui_system.h"
+
 namespace engine::ui {
 namespace {
 
@@ -13,6 +15,20 @@ void ForEachGroup(const SceneObject& object, F&& visit) {
 }
 
 }  // namespace
+
+void CanvasGroup::OnEnable() {
+    UISystem::RaycastTargetsChanged();
+}
+
+void CanvasGroup::OnDisable() {
+    UISystem::RaycastTargetsChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (m_blocksRaycasts == blocks) return;
+    m_blocksRaycasts = blocks;
+    UISystem::RaycastTargetsChanged();
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
     m_alpha = std::clamp(alpha, 0.0f, 1.0f);

@@ -8,6 +8,9 @@ namespace engine::ui {
 /// object that is not interactable or does not block raycasts counts for it. Only enabled groups count.
 class CanvasGroup final : public Component {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     float Alpha() const { return m_alpha; }
     /// Clamped to [0, 1].
     void SetAlpha(float alpha);
@@ -16,7 +19,7 @@ public:
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     /// Graphics below it are hit by raycasts; when off, the pointer goes through them to what lies beneath.
     bool BlocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
 
     /// The product of the alphas of the enabled groups on `object` and its ancestors.
     static float AlphaOf(const SceneObject& object);

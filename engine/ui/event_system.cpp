@@ -101,19 +101,27 @@ void EventSystem::ProcessInput() {
 }
 
 void EventSystem::Process(Vector2 position, bool pressed, bool released, Vector2 scroll) {
+    const bool moved = !m_hasPosition || position != m_pointer.position;
+    const bool scrolled = scroll.SqrMagnitude() > 0.0f;
     m_pointer.delta = m_hasPosition ? position - m_pointer.position : Vector2::Zero();
     m_hasPosition = true;
     m_pointer.position = position;
     m_pointer.scrollDelta = scroll;
-    m_system.RaycastAll(position, m_hits);
-    m_pointer.pointerCurrentRaycast = m_hits.empty() ? RaycastResult{} : m_hits.front();
+    if (moved || pressed || released || scrolled || m_targetsChanged) Raycast(position);
     const Ref<SceneObject> over = m_pointer.pointerCurrentRaycast.object;
 
     if (pressed) ProcessPress(over.Get());
     if (released) ProcessRelease(over.Get());
     HandleEnterExit(over.Get());
     ProcessDrag();
-    if (scroll.SqrMagnitude() > 0.0f) ExecuteHierarchy(over.Get(), HANDLES_SCROLL);
+    if (scrolled) ExecuteHierarchy(over.Get(), HANDLES_SCROLL);
+}
+
+void EventSystem::Raycast(Vector2 position) {
+    m_targetsChanged = false;
+    ++m_raycasts;
+    m_system.RaycastAll(position, m_hits);
+    m_pointer.pointerCurrentRaycast = m_hits.empty() ? RaycastResult{} : m_hits.front();
 }
 
 void EventSystem::ProcessPress(SceneObject* over) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -18,6 +19,10 @@ class UISystem;
 /// the pointer is the topmost raycast hit. Press, click, drag and scroll go to the first object up the hierarchy
 /// that handles them; enter and exit to every object entered or left. Every call runs behind the engine's
 /// dispatch guard, and objects are tracked by `Ref`, so a handler may destroy anything.
+///
+/// The raycast runs again only when the pointer moved, a button or the wheel was used, or the raycast targets
+/// changed (`MarkTargetsChanged`: a graphic, canvas or group shown, hidden or switched); a still pointer keeps
+/// the last hit, so a UI that only moves under a still pointer gets its enter and exit at the next change.
 class EventSystem final {
 public:
     /// Pointer travel in screen pixels before a press turns into a drag.
@@ -42,7 +47,13 @@ public:
     /// The first object from `object` up that has an active, enabled component handling `handler`, or null.
     static SceneObject* GetEventHandler(SceneObject* object, PointerHandler handler);
 
+    /// What the pointer may hit has changed: the next frame raycasts even if the pointer stood still.
+    void MarkTargetsChanged() { m_targetsChanged = true; }
+    /// Raycasts run so far.
+    uint64_t RaycastCount() const { return m_raycasts; }
+
 private:
+    void Raycast(Vector2 position);
     void ProcessPress(SceneObject* over);
     void ProcessRelease(SceneObject* over);
     void ProcessDrag();
@@ -57,7 +68,9 @@ private:
     Ref<SceneObject> m_lastPress;  // what took the previous press, for multi-clicks
     std::vector<RaycastResult> m_hits;
     float m_dragThreshold = DEFAULT_DRAG_THRESHOLD;
+    uint64_t m_raycasts = 0;
     bool m_hasPosition = false;
+    bool m_targetsChanged = false;
 };
 
 }  // namespace engine::ui

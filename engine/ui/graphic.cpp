@@ -2,11 +2,26 @@
 
 #include "engine/render/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
 void Graphic::Awake() {
     RectTransform::Of(GetSceneObject());
+}
+
+void Graphic::OnEnable() {
+    UISystem::RaycastTargetsChanged();
+}
+
+void Graphic::OnDisable() {
+    UISystem::RaycastTargetsChanged();
+}
+
+void Graphic::SetRaycastTarget(bool target) {
+    if (m_raycastTarget == target) return;
+    m_raycastTarget = target;
+    UISystem::RaycastTargetsChanged();
 }
 
 RectTransform& Graphic::GetRectTransform() const {

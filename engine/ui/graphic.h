@@ -18,11 +18,13 @@ class RectTransform;
 class Graphic : public UIBehaviour {
 public:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     bool RaycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool target) { m_raycastTarget = target; }
+    void SetRaycastTarget(bool target);
     RectTransform& GetRectTransform() const;
 
     /// Brings cached layout up to date; the canvas calls it for every graphic before drawing any.

@@ -31,6 +31,10 @@ PixelSize UISystem::ScreenSize() {
     return render ? render->ScreenSize() : RenderSystem::REFERENCE_SIZE;
 }
 
+void UISystem::RaycastTargetsChanged() {
+    if (UISystem* system = Find()) system->m_events.MarkTargetsChanged();
+}
+
 void UISystem::PollInput() {
     m_events.ProcessInput();
 }
@@ -39,10 +43,12 @@ void UISystem::Add(Canvas& canvas) {
     if (std::find(m_canvases.begin(), m_canvases.end(), Ref<Canvas>(canvas)) == m_canvases.end()) {
         m_canvases.emplace_back(canvas);
     }
+    m_events.MarkTargetsChanged();
 }
 
 void UISystem::Remove(Canvas& canvas) {
     std::erase(m_canvases, Ref<Canvas>(canvas));
+    m_events.MarkTargetsChanged();
 }
 
 std::vector<Canvas*> UISystem::SortedCanvases() {

@@ -33,6 +33,9 @@ public:
     static UISystem* Find();
     /// The screen the canvases fit: the render backend's output, or the reference size without one.
     static PixelSize ScreenSize();
+    /// What the pointer may hit has changed (a graphic, canvas or group shown, hidden or switched): the running
+    /// engine's event system, if any, raycasts again on its next frame.
+    static void RaycastTargetsChanged();
 
     void PollInput() override;
     void DrawOverlay(RenderBackend& backend, PixelSize screen) override;

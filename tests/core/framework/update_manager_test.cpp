@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -68,9 +70,7 @@ protected:
     T& Add(const std::string& name) {
         return Create(name).AddComponent<T>();
     }
-    static bool Listed(const UpdateManager::List& list, const BehaviourBase& item) {
-        return UpdateManager::CheckIfArrayContainsItem(list, item);
-    }
+    static bool Listed(const DispatchList& list, const BehaviourBase& item) { return list.Contains(item); }
 
     std::vector<std::string> calls;
     UpdateManager* dispatcher = nullptr;
@@ -112,13 +112,11 @@ TEST_F(UpdateManagerTest, NothingIsDispatchedBeforeTheDispatcherStartsThenAllLoo
 TEST_F(UpdateManagerTest, WakeThenEnableListsOnceAndReEnablingAppendsAtTheEnd) {
     PerFrame& first = Add<PerFrame>("first");
     PerFrame& second = Add<PerFrame>("second");
-    EXPECT_EQ(dispatcher->UpdateList().size(), 2u);
+    EXPECT_EQ(dispatcher->UpdateList().Count(), 2u);
     first.SetEnabled(false);
     EXPECT_FALSE(Listed(dispatcher->UpdateList(), first));
     first.SetEnabled(true);
-    ASSERT_EQ(dispatcher->UpdateList().size(), 2u);
-    EXPECT_EQ(dispatcher->UpdateList()[0].Get(), &second);
-    EXPECT_EQ(dispatcher->UpdateList()[1].Get(), &first);
+    EXPECT_THAT(dispatcher->UpdateList().Members(), ElementsAre(&second, &first));
 }
 
 TEST_F(UpdateManagerTest, AComponentThatDisablesItselfMakesTheNextOneWaitAFrame) {
@@ -187,7 +185,109 @@ TEST_F(UpdateManagerTest, DestroyedDispatcherDropsItsListsAndTheNextSceneOnesIsF
     Step();
     ASSERT_NE(UpdateManager::instance(), nullptr);
     EXPECT_EQ(UpdateManager::instance()->Name(), "next dispatcher");
-    EXPECT_TRUE(UpdateManager::instance()->UpdateList().empty());
+    EXPECT_TRUE(UpdateManager::instance()->UpdateList().Empty());
+}
+
+TEST_F(UpdateManagerTest, ASecondRegistrationIsLoggedAndListsTheComponentOnce) {
+    PerFrame& twice = Add<PerFrame>("twice");
+    engine::LogCapture log;
+    dispatcher->Register(twice);
+    EXPECT_TRUE(log.Contains("twice: already registered with the update dispatcher"));
+    EXPECT_EQ(dispatcher->UpdateList().Count(), 1u);
+    Step();
+    EXPECT_THAT(calls, ElementsAre("twice:OnUpdate"));
+}
+
+TEST_F(UpdateManagerTest, AHookThatRunsTheLoopAgainIsLoggedAndEveryoneIsCalledOnce) {
+    Add<PerFrame>("a").onUpdate = [this] { dispatcher->Update(); };
+    Add<PerFrame>("b");
+    Step();
+    calls.clear();
+    engine::LogCapture log;
+    Step();
+    EXPECT_THAT(calls, ElementsAre("a:OnUpdate", "b:OnUpdate"));
+    EXPECT_TRUE(log.Contains("a hook ran its own loop again", engine::LogLevel::ERROR));
+}
+
+/// Components that, when called, disable or enable one another by a script, against the documented model: a
+/// plain array walked by index, re-read at every step, shrunk by removal and grown at the end by registration.
+class DispatchOrderTest : public UpdateManagerTest {
+protected:
+    static constexpr int COUNT = 8;
+    enum class Act { NOTHING, DISABLE, ENABLE };
+    struct Action {
+        Act act = Act::NOTHING;
+        int target = 0;
+    };
+
+    DispatchOrderTest() {
+        for (int i = 0; i < COUNT; ++i) {
+            m_components.push_back(&Add<PerFrame>(std::to_string(i)));
+            m_model.push_back(i);
+        }
+        Step();  // the dispatcher starts
+        for (int i = 0; i < COUNT; ++i)
+            m_components[static_cast<size_t>(i)]->onUpdate = [this, i] { Apply(ScriptFor(i), m_components); };
+    }
+
+    /// What component `caller` does when called in the current frame: the same every time it is asked.
+    Action ScriptFor(int caller) const {
+        std::mt19937 draw(static_cast<uint32_t>(m_frame * COUNT + caller));
+        const int roll = std::uniform_int_distribution<int>(0, 9)(draw);
+        const int target = std::uniform_int_distribution<int>(0, COUNT - 1)(draw);
+        if (roll < 3) return {Act::DISABLE, target};
+        if (roll < 5) return {Act::ENABLE, target};
+        if (roll < 6) return {Act::DISABLE, caller};
+        return {};
+    }
+
+    void Apply(Action action, const std::vector<PerFrame*>& components) {
+        if (action.act != Act::NOTHING)
+            components[static_cast<size_t>(action.target)]->SetEnabled(action.act == Act::ENABLE);
+    }
+
+    /// The documented model of one action on the array.
+    void Model(Action action) {
+        auto listed = std::find(m_model.begin(), m_model.end(), action.target);
+        if (action.act == Act::DISABLE && listed != m_model.end()) m_model.erase(listed);
+        if (action.act == Act::ENABLE && listed == m_model.end()) m_model.push_back(action.target);
+    }
+
+    /// The calls the model makes in one per-frame pass.
+    std::vector<std::string> ModelPass() {
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < m_model.size(); ++i) {
+            const int caller = m_model[i];
+            expected.push_back(std::to_string(caller) + ":OnUpdate");
+            Model(ScriptFor(caller));
+        }
+        return expected;
+    }
+
+    std::vector<PerFrame*> m_components;
+    std::vector<int> m_model;
+    int m_frame = 0;
+};
+
+TEST_F(DispatchOrderTest, CallsFollowTheArrayModelWhateverJoinsOrLeavesDuringAndBetweenPasses) {
+    for (m_frame = 0; m_frame < 200; ++m_frame) {
+        SCOPED_TRACE("frame " + std::to_string(m_frame));
+        // Between passes, every third frame brings back whoever is out, in order.
+        if (m_frame % 3 == 0) {
+            for (int i = 0; i < COUNT; ++i) {
+                Apply({Act::ENABLE, i}, m_components);
+                Model({Act::ENABLE, i});
+            }
+        }
+        const std::vector<std::string> expected = ModelPass();
+        calls.clear();
+        Step();
+        ASSERT_EQ(calls, expected);
+        std::vector<BehaviourBase*> listed;
+        for (int index : m_model)
+            listed.push_back(m_components[static_cast<size_t>(index)]);
+        ASSERT_EQ(dispatcher->UpdateList().Members(), listed) << "registration order";
+    }
 }
 
 }  // namespace

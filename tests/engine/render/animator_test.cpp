@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/animator.h"
+#include "engine/render/null_render_backend.h"
+#include "engine/render/render_system.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -206,6 +209,105 @@ TEST(AnimatorControllerTest, TransitionsNamingUnknownStatesOrParametersAreDroppe
     EXPECT_TRUE(controller.Links().empty());
     EXPECT_EQ(controller.States().size(), 1u);
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 4);
+}
+
+/// A unit's animator with every kind of timing: a still idle, a shot with two events and a timed way back, and a
+/// walk whose looping clip steps. Event times sit between frames at 60 fps.
+std::shared_ptr<engine::AnimatorController> TimedController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("idle", 0.5f, true)
+        .AddState("Shoot", 0.51f)
+        .AddEvent("Shoot", 0.11f, "StartShoot")
+        .AddEvent("Shoot", 0.31f, "Shoot")
+        .AddState("walk", 0.25f, true)
+        .AddEvent("walk", 0.11f, "Step")
+        .SetExitReport("idle", false)
+        .SetExitReport("walk", false)
+        .AddTrigger("Shoot")
+        .AddBool("Walk")
+        .AddTransition("idle", "Shoot", {{"Shoot"}})
+        .AddTransition("Shoot", "idle", {}, 1.0f)
+        .AddTransition("idle", "walk", {{"Walk", true}});
+    return controller;
+}
+
+/// Runs the same frames without and with something to draw on: what gameplay hears must not differ.
+class AnimatorFramesTest : public AnimatorTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AnimatorFramesTest, ClipEventsAndExitReportsComeOnTheirFramesWhetherOrNotAnythingIsDrawn) {
+    if (GetParam()) engine::RenderSystem::Get(engine).SetBackend(std::make_unique<engine::NullRenderBackend>());
+    animator.SetController(TimedController());
+    std::vector<std::string> timeline;
+    int frame = 0;
+    auto at = [&](const char* what) {
+        return [&timeline, &frame, what] { timeline.push_back(std::to_string(frame) + ":" + what); };
+    };
+    animator.AddEventHandler("StartShoot", at("StartShoot"));
+    animator.AddEventHandler("Shoot", at("Shoot"));
+    animator.AddEventHandler("Step", at("Step"));
+    animator.StateExited().Add(
+        [&](const std::string& state) { timeline.push_back(std::to_string(frame) + ":exit " + state); });
+    for (frame = 0; frame < 70; ++frame) {
+        if (frame == 5) animator.SetTrigger("Shoot");  // after five frames at rest in idle
+        if (frame == 40) animator.SetBool("Walk", true);
+        Step();
+    }
+    // Entered on frame 5, the shot's events come 7 and 19 frames in, its end 31 frames in; the walk entered on
+    // frame 40 steps 7 frames in and again a loop later.
+    EXPECT_THAT(timeline, ElementsAre("12:StartShoot", "24:Shoot", "36:exit Shoot", "47:Step", "62:Step"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AnimatorFramesTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? std::string("Drawn") : std::string("Headless");
+                         });
+
+TEST_F(AnimatorTest, AnAnimatorLongAtRestStillAnswersEveryInputOnTheNextFrame) {
+    struct Row {
+        const char* input;
+        std::function<void(engine::Animator&)> apply;
+        const char* state;
+    };
+    const Row rows[] = {
+        {"a trigger", [](engine::Animator& a) { a.SetTrigger("Shoot"); }, "Shoot"},
+        {"a bool", [](engine::Animator& a) { a.SetBool("Walk", true); }, "walk"},
+        {"a state played", [](engine::Animator& a) { a.Play("Death"); }, "Death"},
+        {"a trigger set and taken back",
+         [](engine::Animator& a) {
+             a.SetTrigger("Shoot");
+             a.ResetTrigger("Shoot");
+         },
+         "idle"},
+        {"a new controller whose default has a timed way out",
+         [](engine::Animator& a) {
+             auto timed = std::make_shared<engine::AnimatorController>();
+             timed->AddState("fuse", 1.0f / 60.0f).AddState("boom", 1.0f).AddTransition("", "boom", {}, 1.0f);
+             a.SetController(timed);
+         },
+         "boom"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        animator.SetController(EnemyController());
+        Step(30);
+        ASSERT_EQ(animator.CurrentStateName(), "idle");
+        row.apply(animator);
+        Step(2);
+        EXPECT_EQ(animator.CurrentStateName(), row.state);
+    }
+}
+
+TEST_F(AnimatorTest, ATriggerSetByAClipEventIsTakenInTheSameFrame) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("aim", 1.0f)
+        .AddEvent("aim", 0.0f, "Ready")
+        .AddState("fire", 1.0f)
+        .AddTrigger("Fire")
+        .AddTransition("aim", "fire", {{"Fire"}});
+    animator.AddEventHandler("Ready", [&] { animator.SetTrigger("Fire"); });
+    animator.SetController(controller);
+    Step();
+    EXPECT_EQ(animator.CurrentStateName(), "fire");
 }
 
 }  // namespace

@@ -275,4 +275,143 @@ TEST_F(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(journal.back(), "second:Down");
 }
 
+uint64_t Raycasts() {
+    return engine::ui::UISystem::Get().Events().RaycastCount();
+}
+
+TEST_F(EventSystemTest, AStillPointerIsRaycastOnlyWhenItMovesPressesOrScrolls) {
+    MakeImage(canvas.GetSceneObject(), "Button", {0, 0}, {100, 100});
+    Pointer(CENTRE);
+    const uint64_t first = Raycasts();
+    Pointer(CENTRE);
+    Pointer(CENTRE);
+    EXPECT_EQ(Raycasts(), first) << "nothing changed";
+
+    struct Row {
+        const char* change;
+        std::function<void()> frame;
+    };
+    const Row rows[] = {
+        {"moved",
+         [&] {
+             Pointer(CENTRE + Vector2{1, 0});
+         }},
+        {"pressed",
+         [&] {
+             Pointer(CENTRE + Vector2{1, 0}, true);
+         }},
+        {"released",
+         [&] {
+             Pointer(CENTRE + Vector2{1, 0}, false, true);
+         }},
+        {"scrolled",
+         [&] {
+             engine::Input::NewFrame();
+             engine::Input::AddMouseScroll({0, 1});
+             Step();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        const uint64_t before = Raycasts();
+        row.frame();
+        EXPECT_EQ(Raycasts(), before + 1);
+        Pointer(CENTRE + Vector2{1, 0});
+        EXPECT_EQ(Raycasts(), before + 1) << "the next still frame keeps the hit";
+    }
+}
+
+/// Two overlapping probes under a still pointer, "over" on top of "under", the pointer already over them; each
+/// case changes the UI under it.
+struct StillPointerCase {
+    const char* name;
+    void (*change)(class StillPointerTest&);
+    std::vector<std::string> events;
+};
+
+class StillPointerTest : public EventSystemTest, public ::testing::WithParamInterface<StillPointerCase> {
+public:
+    StillPointerTest()
+        : under(MakeImage(canvas.GetSceneObject(), "Under", {0, 0}, {200, 200})),
+          over(MakeImage(canvas.GetSceneObject(), "Over", {0, 0}, {100, 100})),
+          group(over.GetSceneObject().AddComponent<engine::ui::CanvasGroup>()) {
+        Probe(under.GetSceneObject(), "under");
+        Probe(over.GetSceneObject(), "over");
+        Settle();
+    }
+
+    /// A frame with the pointer where it stands; its events are forgotten.
+    void Settle() {
+        Pointer(CENTRE);
+        journal.clear();
+    }
+
+    /// A canvas enabled after the test's own, so drawn over it at the same sorting order, with a probed image.
+    engine::ui::Canvas& AddCanvasWith(const char* probe, int order) {
+        engine::ui::Canvas& added = MakeCanvas(probe, order);
+        Probe(MakeImage(added.GetSceneObject(), probe, {0, 0}, {50, 50}).GetSceneObject(), probe);
+        return added;
+    }
+
+    using EventSystemTest::journal;
+    engine::ui::Image& under;
+    engine::ui::Image& over;
+    engine::ui::CanvasGroup& group;
+};
+
+// The hit is kept while the pointer stands still, yet the events are those of a raycast every frame.
+TEST_P(StillPointerTest, WhatAppearsOrGoesUnderIsEnteredOrLeftOnTheNextFrame) {
+    GetParam().change(*this);
+    Pointer(CENTRE);
+    EXPECT_EQ(journal, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillPointerTest,
+    ::testing::Values(StillPointerCase{"TopObjectHidden",
+                                       [](StillPointerTest& fixture) {
+                                           fixture.over.GetSceneObject().SetActive(false);
+                                       },
+                                       {"under:Enter"}},
+                      StillPointerCase{"TopObjectShown",
+                                       [](StillPointerTest& fixture) {
+                                           fixture.over.GetSceneObject().SetActive(false);
+                                           fixture.Settle();
+                                           fixture.over.GetSceneObject().SetActive(true);
+                                       },
+                                       {"under:Exit", "over:Enter"}},
+                      StillPointerCase{"TopGraphicDisabled",
+                                       [](StillPointerTest& fixture) { fixture.over.SetEnabled(false); },
+                                       {"over:Exit", "under:Enter"}},
+                      StillPointerCase{"TopGraphicNoLongerATarget",
+                                       [](StillPointerTest& fixture) { fixture.over.SetRaycastTarget(false); },
+                                       {"over:Exit", "under:Enter"}},
+                      StillPointerCase{"GroupLetsThePointerThrough",
+                                       [](StillPointerTest& fixture) { fixture.group.SetBlocksRaycasts(false); },
+                                       {"over:Exit", "under:Enter"}},
+                      StillPointerCase{"GroupDisabled",
+                                       [](StillPointerTest& fixture) {
+                                           fixture.group.SetBlocksRaycasts(false);
+                                           fixture.Settle();
+                                           fixture.group.SetEnabled(false);
+                                       },
+                                       {"under:Exit", "over:Enter"}},
+                      StillPointerCase{"CanvasShownInFront",
+                                       [](StillPointerTest& fixture) { fixture.AddCanvasWith("cover", 5); },
+                                       {"over:Exit", "cover:Enter"}},
+                      StillPointerCase{"CanvasSentBehind",
+                                       [](StillPointerTest& fixture) {
+                                           engine::ui::Canvas& backdrop = fixture.AddCanvasWith("backdrop", 0);
+                                           fixture.Settle();
+                                           backdrop.SetSortingOrder(-1);
+                                       },
+                                       {"backdrop:Exit", "over:Enter"}}),
+    [](const ::testing::TestParamInfo<StillPointerCase>& param) { return std::string(param.param.name); });
+
+TEST_F(StillPointerTest, APressAfterTheUIMovedGoesToWhatIsUnderThePointerNow) {
+    engine::ui::RectTransform::Of(over.GetSceneObject()).SetAnchoredPosition({300, 0});
+    Pointer(CENTRE, true, true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"under:Down", "under:Up", "under:Click", "over:Exit", "under:Enter"}));
+}
+
 }  // namespace
