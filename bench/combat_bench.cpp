@@ -79,8 +79,8 @@ private:
     engine::Engine m_engine{42u};
 };
 
-void BM_CombatFrame(benchmark::State& state) {
-    Battle battle;
+// Steps the battle once per iteration and reports the projectiles in flight on average.
+void StepBattle(benchmark::State& state, Battle& battle) {
     size_t projectiles = 0;
     int64_t frames = 0;
     for (auto _ : state) {
@@ -90,20 +90,18 @@ void BM_CombatFrame(benchmark::State& state) {
     }
     state.counters["projectiles_in_flight"] = static_cast<double>(projectiles) / static_cast<double>(frames);
 }
+
+void BM_CombatFrame(benchmark::State& state) {
+    Battle battle;
+    StepBattle(state, battle);
+}
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMillisecond);
 
 // Guns firing the most projectiles a shot that content may give (100), and far more than that (100,000, which
 // only code can set): the pool's cap keeps the frame and the memory bounded.
 void BM_ProjectileFlood(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)));
-    size_t projectiles = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        battle.Step();
-        projectiles += battle.Projectiles();
-        ++frames;
-    }
-    state.counters["projectiles_in_flight"] = static_cast<double>(projectiles) / static_cast<double>(frames);
+    StepBattle(state, battle);
 }
 BENCHMARK(BM_ProjectileFlood)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
