@@ -1,6 +1,7 @@
 #include "combat/effects/chance_stat_damage_effect.h"
 
 #include <fmt/format.h>
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 
 void ChanceStatDamageEffect::ApplyEffect(PlayerRunData& runData) {
@@ -17,7 +18,8 @@ std::vector<std::string> ChanceStatDamageEffect::GetTextArgs(PlayerRunData& runD
 }
 
 void ChanceStatDamageEffect::RegisterKind(EffectKindRegistry& kinds) {
-    kinds.Register<ChanceStatDamageEffect>(
-        "ChanceStatDamageEffect",
-        [](RecordFields& fields, ChanceStatDamageEffect& effect) { fields.Read("Chance", effect.Chance); });
+    kinds.Register<ChanceStatDamageEffect>("ChanceStatDamageEffect",
+                                           [](RecordFields& fields, ChanceStatDamageEffect& effect) {
+                                               fields.ReadInRange("Chance", effect.Chance, ContentRanges::PERCENT);
+                                           });
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "combat/text/game_ui_text.h"
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 
 void ConvertStatEffect::ApplyEffect(PlayerRunData& runData) {
@@ -23,8 +24,8 @@ std::vector<std::string> ConvertStatEffect::GetTextArgs(PlayerRunData& /*runData
 void ConvertStatEffect::RegisterKind(EffectKindRegistry& kinds) {
     kinds.Register<ConvertStatEffect>("ConvertStatEffect", [](RecordFields& fields, ConvertStatEffect& effect) {
         fields.Read("EffectKey", effect.EffectKey);
-        fields.Read("PctConverted", effect.PctConverted);
+        fields.ReadInRange("PctConverted", effect.PctConverted, ContentRanges::PERCENT_F);
         fields.Read("ToStat", effect.ToStat);
-        fields.Read("ToValue", effect.ToValue);
+        fields.ReadInRange("ToValue", effect.ToValue, ContentRanges::COUNT);
     });
 }

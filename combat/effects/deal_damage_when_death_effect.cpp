@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
@@ -29,7 +30,7 @@ std::vector<std::string> DealDamageWhenDeathEffect::GetTextArgs(PlayerRunData& r
 void DealDamageWhenDeathEffect::RegisterKind(EffectKindRegistry& kinds) {
     kinds.Register<DealDamageWhenDeathEffect>("DealDamageWhenDeathEffect",
                                               [](RecordFields& fields, DealDamageWhenDeathEffect& effect) {
-                                                  fields.Read("Chance", effect.Chance);
+                                                  fields.ReadInRange("Chance", effect.Chance, ContentRanges::PERCENT);
                                                   fields.Read("Stat", effect.Stat);
                                               });
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
@@ -27,9 +28,9 @@ std::vector<std::string> DealDamageWhenPickupGoldEffect::GetTextArgs(PlayerRunDa
 }
 
 void DealDamageWhenPickupGoldEffect::RegisterKind(EffectKindRegistry& kinds) {
-    kinds.Register<DealDamageWhenPickupGoldEffect>("DealDamageWhenPickupGoldEffect",
-                                                   [](RecordFields& fields, DealDamageWhenPickupGoldEffect& effect) {
-                                                       fields.Read("Chance", effect.Chance);
-                                                       fields.Read("Stat", effect.Stat);
-                                                   });
+    kinds.Register<DealDamageWhenPickupGoldEffect>(
+        "DealDamageWhenPickupGoldEffect", [](RecordFields& fields, DealDamageWhenPickupGoldEffect& effect) {
+            fields.ReadInRange("Chance", effect.Chance, ContentRanges::PERCENT);
+            fields.Read("Stat", effect.Stat);
+        });
 }

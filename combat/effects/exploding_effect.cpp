@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 
 std::vector<std::string> ExplodingEffect::GetTextArgs(PlayerRunData& /*runData*/) {
@@ -14,8 +15,8 @@ void ExplodingEffect::RegisterKind(EffectKindRegistry& kinds) {
 }
 
 void ExplodingEffect::ReadOwnFields(RecordFields& fields, ExplodingEffect& effect) {
-    fields.Read("Chance", effect.Chance);
-    fields.Read("Scale", effect.Scale);
-    fields.Read("BaseSmokeAmount", effect.BaseSmokeAmount);
-    fields.Read("SoundDBMod", effect.SoundDBMod);
+    fields.ReadInRange("Chance", effect.Chance, ContentRanges::CHANCE);
+    fields.ReadInRange("Scale", effect.Scale, ContentRanges::FACTOR);
+    fields.ReadInRange("BaseSmokeAmount", effect.BaseSmokeAmount, ContentRanges::COUNT);
+    fields.ReadInRange("SoundDBMod", effect.SoundDBMod, ContentRanges::FACTOR);
 }

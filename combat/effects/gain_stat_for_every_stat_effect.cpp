@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 #include "core/run/linked_stat_bonus.h"
 
@@ -24,9 +25,9 @@ std::vector<std::string> GainStatForEveryStatEffect::GetTextArgs(PlayerRunData& 
 }
 
 void GainStatForEveryStatEffect::RegisterKind(EffectKindRegistry& kinds) {
-    kinds.Register<GainStatForEveryStatEffect>("GainStatForEveryStatEffect",
-                                               [](RecordFields& fields, GainStatForEveryStatEffect& effect) {
-                                                   fields.Read("NumberStatScaled", effect.NumberStatScaled);
-                                                   fields.Read("StatScaled", effect.StatScaled);
-                                               });
+    kinds.Register<GainStatForEveryStatEffect>(
+        "GainStatForEveryStatEffect", [](RecordFields& fields, GainStatForEveryStatEffect& effect) {
+            fields.ReadInRange("NumberStatScaled", effect.NumberStatScaled, ContentRanges::COUNT);
+            fields.Read("StatScaled", effect.StatScaled);
+        });
 }

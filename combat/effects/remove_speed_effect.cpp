@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 
@@ -26,6 +27,6 @@ std::vector<std::string> RemoveSpeedEffect::GetTextArgs(PlayerRunData& /*runData
 
 void RemoveSpeedEffect::RegisterKind(EffectKindRegistry& kinds) {
     kinds.Register<RemoveSpeedEffect>("RemoveSpeedEffect", [](RecordFields& fields, RemoveSpeedEffect& effect) {
-        fields.Read("MaxRemoved", effect.MaxRemoved);
+        fields.ReadInRange("MaxRemoved", effect.MaxRemoved, ContentRanges::COUNT);
     });
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "combat/cards/card_base.h"
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 #include "core/run/player_run_data.h"
 #include "engine/io/localizer.h"
@@ -33,7 +34,7 @@ std::vector<std::string> StartingItemEffect::GetTextArgs(PlayerRunData& /*runDat
 void StartingItemEffect::RegisterKind(EffectKindRegistry& kinds) {
     kinds.Register<StartingItemEffect>("StartingItemEffect", [](RecordFields& fields, StartingItemEffect& effect) {
         fields.ReadEnum("ItemType", effect.ItemType);
-        fields.Read("ItemNumber", effect.ItemNumber);
+        fields.ReadInRange("ItemNumber", effect.ItemNumber, ContentRanges::HITS);
         fields.ReadReference("Item", effect.Item);
     });
 }

@@ -1,6 +1,7 @@
 #include "combat/effects/stat_with_max_effect.h"
 
 #include <fmt/format.h>
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 
 void StatWithMaxEffect::ApplyEffect(PlayerRunData& runData) {
@@ -18,6 +19,6 @@ std::vector<std::string> StatWithMaxEffect::GetTextArgs(PlayerRunData& /*runData
 void StatWithMaxEffect::RegisterKind(EffectKindRegistry& kinds) {
     kinds.Register<StatWithMaxEffect>("StatWithMaxEffect", [](RecordFields& fields, StatWithMaxEffect& effect) {
         StatEffect::ReadOwnFields(fields, effect);
-        fields.Read("MaxValue", effect.MaxValue);
+        fields.ReadInRange("MaxValue", effect.MaxValue, ContentRanges::EFFECT_VALUE);
     });
 }

@@ -1,6 +1,7 @@
 #include "combat/effects/structure_effect.h"
 
 #include "combat/weapons/ranged_weapon_stats.h"
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 #include "core/content/weapon_stats_reader.h"
 
@@ -22,7 +23,7 @@ void StructureEffect::RegisterKind(EffectKindRegistry& kinds) {
 }
 
 void StructureEffect::ReadOwnFields(RecordFields& fields, StructureEffect& effect) {
-    fields.Read("SpawnCooldown", effect.SpawnCooldown);
+    fields.ReadInRange("SpawnCooldown", effect.SpawnCooldown, ContentRanges::SPAWN_TICKS);
     fields.ReadTemplate("Template", effect.Template);
     effect.Stats = WeaponStatsReader::ReadRangedRecord(fields, "Stats");
     fields.Read("SpawnAroundPlayer", effect.SpawnAroundPlayer);

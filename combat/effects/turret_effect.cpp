@@ -9,6 +9,7 @@
 #include "combat/text/game_ui_text.h"
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "combat/weapons/weapon_stat_calculator.h"
+#include "core/content/content_ranges.h"
 #include "core/content/effect_kind_registry.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/ticks.h"
@@ -51,7 +52,7 @@ std::vector<std::string> TurretEffect::GetTextArgs(PlayerRunData& runData) {
 void TurretEffect::RegisterKind(EffectKindRegistry& kinds) {
     kinds.Register<TurretEffect>("TurretEffect", [](RecordFields& fields, TurretEffect& effect) {
         StructureEffect::ReadOwnFields(fields, effect);
-        fields.Read("ShootingAnimationSpeed", effect.ShootingAnimationSpeed);
+        fields.ReadInRange("ShootingAnimationSpeed", effect.ShootingAnimationSpeed, ContentRanges::FACTOR);
         fields.Read("IsBurning", effect.IsBurning);
         fields.Read("IsSpawning", effect.IsSpawning);
     });

@@ -13,6 +13,9 @@ struct ContentRanges {
 
     /// Probabilities, and shares of a value (damage reductions, life steal, knock-back resistance).
     static constexpr Floats CHANCE{0.0f, 1.0f};
+    /// Chances and shares given in percent.
+    static constexpr Ints PERCENT{0, 100};
+    static constexpr Floats PERCENT_F{0.0f, 100.0f};
     /// Factors applied to a value (crit damage, effect scale, stat scaling, enemy scaling).
     static constexpr Floats FACTOR{-100.0f, 100.0f};
     /// Seconds of a wave, of a recoil or a cool-down.
@@ -22,6 +25,8 @@ struct ContentRanges {
     static constexpr Ints INTERVAL{1, 3600};
     /// Weapon cool-downs in ticks (ten minutes).
     static constexpr Ints TICKS{0, 36000};
+    /// A structure's spawn cool-down in ticks, −1 for none.
+    static constexpr Ints SPAWN_TICKS{-1, 36000};
     static constexpr Ints HEALTH{1, 1000000};
     static constexpr Ints DAMAGE{0, 1000000};
     static constexpr Floats DAMAGE_F{0.0f, 1000000.0f};

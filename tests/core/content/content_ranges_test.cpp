@@ -24,7 +24,9 @@ constexpr const char* OUT_OF_RANGE = R"({
                                    "wave_units_data": [{"min_number": 100000000, "UnitData": "Chaser"}]}]}],
   "AllWeapon": [{"CardNumber": 201, "AttackType": "SHOOT",
                  "Stats": {"NbProjectiles": 100000, "Bounce": -1, "critChance": 1e39, "ProjectileSpeed": 1e38}}],
-  "AllGameDifficultySettings": [{"LevelTime": [30, 0], "MaxEnemies": 0}]
+  "AllGameDifficultySettings": [{"LevelTime": [30, 0], "MaxEnemies": 0}],
+  "AllEffects": [{"Id": "boom", "Kind": "ExplodingEffect", "Chance": 7, "BaseSmokeAmount": 100000000},
+                 {"Id": "sting", "Kind": "ChanceStatDamageEffect", "Chance": 500}]
 })";
 
 TEST(ContentRangesTest, NumbersOutOfTheirFamilysRangeAreReportedWithTheirPathAndBroughtIntoIt) {
@@ -50,6 +52,9 @@ TEST(ContentRangesTest, NumbersOutOfTheirFamilysRangeAreReportedWithTheirPathAnd
         {"GameData.AllWeapon[0].Stats.ProjectileSpeed", "1e+38 is out of range 0..50000; using 50000"},
         {"GameData.AllGameDifficultySettings[0].LevelTime[1]", "0 is out of range 1..3600; using 1"},
         {"GameData.AllGameDifficultySettings[0].MaxEnemies", "0 is out of range 1..10000; using 1"},
+        {"GameData.AllEffects[0].Chance", "7 is out of range 0..1; using 1"},
+        {"GameData.AllEffects[0].BaseSmokeAmount", "100000000 is out of range 0..10000; using 10000"},
+        {"GameData.AllEffects[1].Chance", "500 is out of range 0..100; using 100"},
     };
     EXPECT_EQ(messages, expected);
     EXPECT_EQ(log.Count(engine::LogLevel::WARNING), static_cast<int>(expected.size()));
