@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/framework/app_state.h"
 #include "engine/core/log.h"
+#include "engine/io/resources.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/process_state.h"
 #include "tests/support/scripted_random.h"
@@ -272,3 +277,27 @@ TEST(GameDataTest, FindMonsterLooksMonstersUpByName) {
 }
 
 }  // namespace
+
+TEST(GameDataLoadTest, ABrokenAssetIsReportedOnceAndNotReadAgainUntilReset) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("marrowvale-broken-data-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Singletons");
+    std::ofstream(root / "Singletons" / "GameData.json") << "{broken";
+    const std::string previousRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(root.string());
+    test::ResetProcessState();
+    {
+        engine::LogCapture log;
+        for (int call = 0; call < 3; ++call)
+            EXPECT_EQ(GameData::Instance(), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 1);
+    }
+    std::ofstream(root / "Singletons" / "GameData.json") << "{}";
+    engine::Resources::SetRoot(root.string());
+    GameData::Reset();
+    EXPECT_NE(GameData::Instance(), nullptr) << "a reset reads the asset again";
+
+    engine::Resources::SetRoot(previousRoot);
+    test::ResetProcessState();
+    std::filesystem::remove_all(root);
+}
