@@ -134,8 +134,6 @@ private:
 };
 
 using JsonFields = BasicJsonFields<nlohmann::json>;
-/// For documents whose key order matters (tables read in authored order).
-using OrderedJsonFields = BasicJsonFields<nlohmann::ordered_json>;
 
 namespace detail {
 template <class>

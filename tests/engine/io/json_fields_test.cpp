@@ -212,17 +212,6 @@ TEST(JsonFieldsTest, QuotedTextIsCutToAnExcerpt) {
         EXPECT_LT(entry.message.size(), 2 * BOUND);
 }
 
-TEST(JsonFieldsTest, TheOrderedMapperWalksKeysInDocumentOrder) {
-    engine::OrderedJsonFields fields("AdTable");
-    std::optional<nlohmann::ordered_json> doc = fields.Parse(R"({"zeta": 1, "alpha": "x", "mid": true})");
-    ASSERT_TRUE(doc.has_value());
-    int zeta = 0;
-    EXPECT_TRUE(fields.Read(*doc, "zeta", zeta));
-    EXPECT_EQ(zeta, 1);
-    fields.ReportUnknownKeys(*doc);
-    EXPECT_THAT(Paths(fields.Issues()), ElementsAre("AdTable.alpha", "AdTable.mid"));
-}
-
 TEST(JsonFieldsTest, ParsesHexColours) {
     EXPECT_EQ(engine::ParseHexColor("#FF000080"), (engine::Color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
     EXPECT_EQ(engine::ParseHexColor("#00ff00"), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f})) << "six digits are opaque";
