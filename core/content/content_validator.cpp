@@ -16,6 +16,7 @@
 #include "core/content/game_data.h"
 #include "core/content/progress_data.h"
 #include "engine/core/templates.h"
+#include "engine/io/json_fields.h"
 #include "engine/io/resources.h"
 
 namespace {
@@ -538,7 +539,13 @@ std::vector<ContentValidator::Problem> ContentValidator::ValidateTerms(const Gam
         std::string path = fmt::format("i18n/{}", code);
         std::optional<std::string> text = LoadDocument(path, out);
         if (!text) continue;
-        nlohmann::json terms = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json terms;
+        try {
+            terms = nlohmann::json::parse(*text);
+        } catch (const nlohmann::json::exception& error) {
+            Add(out, path, engine::DescribeJsonFailure(*text, error));
+            continue;
+        }
         if (!terms.is_object()) {
             Add(out, path, "not a JSON object of terms");
             continue;

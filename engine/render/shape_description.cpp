@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/io/json_fields.h"
 
 namespace engine {
 namespace {
@@ -216,8 +217,14 @@ std::optional<ShapePart> ReadPart(const json& value, const std::string& where, P
 
 std::optional<ShapeDescription> ShapeDescription::Parse(std::string_view text, std::string_view name) {
     Problems problems(name);
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::exception& error) {
+        problems.Add("file", DescribeJsonFailure(text, error));
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
         problems.Add("file", "not a JSON object");
         return std::nullopt;
     }

@@ -67,7 +67,7 @@ TEST(ShapeDescriptionTest, BadDescriptionsAreLoggedWithTheirProblemAndYieldNothi
         const char* problem;
     };
     for (Case c :
-         {Case{"{", "not a JSON object"},
+         {Case{"{", "JSON syntax error at line 1, column 1"}, Case{"[1, 2]", "not a JSON object"},
           Case{R"({"parts": [{"shape": "circle", "center": [1, 1], "radius": 1, "fill": "#fff"}]})", "size"},
           Case{R"({"size": [8, 8], "parts": []})", "at least one part"},
           Case{R"({"size": [8, 8], "parts": [{"shape": "star", "fill": "#fff"}]})", "unknown shape \"star\""},
@@ -90,6 +90,10 @@ TEST(ShapeDescriptionTest, BadDescriptionsAreLoggedWithTheirProblemAndYieldNothi
         EXPECT_TRUE(log.Contains(c.problem, engine::LogLevel::ERROR));
         EXPECT_TRUE(log.Contains("shape broken"));
     }
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::ShapeDescription::Parse("{\"size\": [8,", "truncated").has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 1) << "a syntax error is reported once";
+    EXPECT_FALSE(log.Contains("not a JSON object"));
 }
 
 TEST(ShapeDescriptionTest, EveryShapeInTheGameDataDrawsItsOwnNonEmptyPicture) {
