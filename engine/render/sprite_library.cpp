@@ -59,7 +59,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view path) {
     } else {
         Log::Error("sprites: no picture or shape description at \"{}\" under {}", path, Resources::Root());
     }
-    if (sprite) cache.emplace(std::move(key), sprite);
+    // A failure is kept too, so a missing sprite is reported once and not looked for on every use.
+    cache.emplace(std::move(key), sprite);
     return sprite;
 }
 

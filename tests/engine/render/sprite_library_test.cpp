@@ -76,6 +76,16 @@ TEST_F(SpriteLibraryTest, MissingBrokenOrEscapingPathsAreLoggedAndYieldNothing) 
     }
 }
 
+TEST_F(SpriteLibraryTest, AMissingSpriteIsReportedOnceNotOnEveryUse) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::SpriteLibrary::Load("shapes/none"), nullptr);
+    const int reported = log.Count(engine::LogLevel::ERROR);
+    EXPECT_GE(reported, 1);
+    for (int use = 0; use < 3; ++use)
+        EXPECT_EQ(engine::SpriteLibrary::Load("shapes/none"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::ERROR), reported);
+}
+
 TEST_F(SpriteLibraryTest, ImagesSurviveAPngRoundTripAndBadFilesAreLogged) {
     engine::Image image(5, 4);
     image.SetPixel(0, 0, {255, 0, 0, 255});
