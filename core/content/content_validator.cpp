@@ -539,13 +539,13 @@ std::vector<ContentValidator::Problem> ContentValidator::ValidateTerms(const Gam
         std::string path = fmt::format("i18n/{}", code);
         std::optional<std::string> text = LoadDocument(path, out);
         if (!text) continue;
-        nlohmann::json terms;
-        try {
-            terms = nlohmann::json::parse(*text);
-        } catch (const nlohmann::json::exception& error) {
-            Add(out, path, engine::DescribeJsonFailure(*text, error));
+        std::string failure;
+        std::optional<nlohmann::json> parsed = engine::ParseJson(*text, failure);
+        if (!parsed) {
+            Add(out, path, failure);
             continue;
         }
+        const nlohmann::json& terms = *parsed;
         if (!terms.is_object()) {
             Add(out, path, "not a JSON object of terms");
             continue;

@@ -58,15 +58,16 @@ std::optional<ClientConfigDocument> ClientConfigDocument::Parse(std::string_view
                            text.size(), MAX_BYTES);
         return std::nullopt;
     }
-    ClientConfigDocument document;
-    try {
-        // The ordinary object type keeps names sorted, so a flood of names is cheap to insert; the order the ad
-        // network table needs is taken on the side.
-        document.m_root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        engine::Log::Error("{}: {}", CONTEXT, engine::DescribeJsonFailure(text, error));
+    // The ordinary object type keeps names sorted, so a flood of names is cheap to insert; the order the ad
+    // network table needs is taken on the side.
+    std::string failure;
+    std::optional<nlohmann::json> root = engine::ParseJson(text, failure);
+    if (!root) {
+        engine::Log::Error("{}: {}", CONTEXT, failure);
         return std::nullopt;
     }
+    ClientConfigDocument document;
+    document.m_root = std::move(*root);
     if (!document.m_root.is_object()) {
         engine::Log::Error("{}: the document is {}, not a JSON object; refused", CONTEXT, document.m_root.type_name());
         return std::nullopt;

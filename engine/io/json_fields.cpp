@@ -21,6 +21,8 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+namespace {
+
 std::string DescribeJsonFailure(std::string_view text, const nlohmann::json::exception& error) {
     // The library's text leads with its exception id and, for syntax errors, the position: both told our way here.
     std::string_view reason = error.what();
@@ -38,6 +40,17 @@ std::string DescribeJsonFailure(std::string_view text, const nlohmann::json::exc
     size_t lineStart = read.rfind('\n');
     size_t column = read.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
     return fmt::format("JSON syntax error at line {}, column {}: {}", line, column, Log::Excerpt(reason));
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& failure) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        failure = DescribeJsonFailure(text, error);
+        return std::nullopt;
+    }
 }
 
 }  // namespace engine

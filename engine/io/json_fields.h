@@ -50,9 +50,9 @@ struct RangedNumber<std::vector<E>> {
 /// "#RRGGBB" or "#RRGGBBAA" (hex digits in either case) as a colour; none for any other text.
 std::optional<Color> ParseHexColor(std::string_view text);
 
-/// Why `text` could not be parsed, for a log line: "JSON syntax error at line 3, column 14: …" with the parser's
-/// reason cut to an excerpt (a runaway token would otherwise be quoted whole).
-std::string DescribeJsonFailure(std::string_view text, const nlohmann::json::exception& error);
+/// The document in `text`; none when it cannot be read, with `failure` saying why for a log line ("JSON syntax
+/// error at line 3, column 14: …", the parser's reason cut to an excerpt). Never throws.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& failure);
 
 /// Maps the fields of JSON objects onto typed destinations, key by key, for game records and configuration
 /// documents alike. A missing key keeps the destination; a value of another type keeps it too and is reported
@@ -144,12 +144,10 @@ inline constexpr bool IS_VECTOR<std::vector<E>> = true;
 
 template <class Json>
 std::optional<Json> BasicJsonFields<Json>::Parse(std::string_view text) const {
-    try {
-        return Json::parse(text);
-    } catch (const typename Json::exception& error) {
-        Record(m_context, DescribeJsonFailure(text, error), LogLevel::ERROR);
-        return std::nullopt;
-    }
+    std::string failure;
+    std::optional<Json> document = ParseJson(text, failure);
+    if (!document) Record(m_context, failure, LogLevel::ERROR);
+    return document;
 }
 
 template <class Json>

@@ -217,13 +217,13 @@ std::optional<ShapePart> ReadPart(const json& value, const std::string& where, P
 
 std::optional<ShapeDescription> ShapeDescription::Parse(std::string_view text, std::string_view name) {
     Problems problems(name);
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& error) {
-        problems.Add("file", DescribeJsonFailure(text, error));
+    std::string failure;
+    std::optional<json> parsed = ParseJson(text, failure);
+    if (!parsed) {
+        problems.Add("file", failure);
         return std::nullopt;
     }
+    const json& root = *parsed;
     if (!root.is_object()) {
         problems.Add("file", "not a JSON object");
         return std::nullopt;
