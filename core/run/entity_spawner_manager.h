@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/framework/behaviour_base.h"
+#include "core/run/unit_kind.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -10,6 +12,7 @@ class Transform;
 }
 
 class Entity;
+class Structure;
 
 /// Places the run's entities, keeps the lists of the live ones and ticks them. For now it keeps and ticks the
 /// enemies that others register; spawning comes with the waves.
@@ -32,6 +35,9 @@ public:
 
     std::vector<engine::Ref<Entity>> Enemies;
     std::vector<engine::Ref<Entity>> Bosses;
+    std::vector<engine::Ref<Structure>> StructuresList;
+    /// Raised once per newly created entity object, with its kind.
+    engine::Event<Entity&, UnitKind> OnEntitySpawn;
 
 private:
     void OnEnemyDeathAnimationFinished(Entity& enemy);

@@ -68,6 +68,8 @@ public:
     virtual bool IsLocalPlayer() const { return false; }
     /// A bot player's controller answers true.
     virtual bool IsBotPlayer() const { return false; }
+    /// A boss answers true: it drops the legendary box and ends the last regular wave.
+    virtual bool IsBoss() const { return false; }
 
     void ScaleCombatStats(float damageFactor, float speedFactor, float armorFactor);
     /// Maximum and current stats from `Stats`, scaled by the wave, the endless factor and the local player's
