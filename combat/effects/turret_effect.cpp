@@ -16,16 +16,6 @@
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 
-namespace {
-
-float ReducedCooldown(const PlayerRunData& runData, float cooldown) {
-    auto reductions = runData.GetContainer<EffectList>("structures_cooldown_reduction");
-    if (!reductions || reductions->empty()) return cooldown;
-    return WeaponStatCalculator::ApplyCooldownReduction(runData, cooldown, *reductions);
-}
-
-}  // namespace
-
 std::vector<std::string> TurretEffect::GetTextArgs(PlayerRunData& runData) {
     std::vector<ScalingStat> scaling = Stats ? Stats->ScalingStats : std::vector<ScalingStat>{};
     std::string scalingText = WeaponStatCalculator::FormatScalingStats(scaling);
@@ -40,10 +30,11 @@ std::vector<std::string> TurretEffect::GetTextArgs(PlayerRunData& runData) {
         return {fmt::format("{}", shown), scalingText, fmt::format("{}", burning->BurningData.Duration)};
     }
     if (IsSpawning) {
-        float cooldown = ReducedCooldown(runData, Stats ? static_cast<float>(Stats->coolDown) : TICKS_PER_SECOND);
+        float cooldown = WeaponStatCalculator::ApplyStructuresCooldownReduction(
+            runData, Stats ? static_cast<float>(Stats->coolDown) : TICKS_PER_SECOND);
         return {fmt::format("{}", static_cast<int>(cooldown / TICKS_PER_SECOND))};
     }
-    float cooldown = ReducedCooldown(runData, static_cast<float>(SpawnCooldown));
+    float cooldown = WeaponStatCalculator::ApplyStructuresCooldownReduction(runData, static_cast<float>(SpawnCooldown));
     auto stats = WeaponStatCalculator::ComputeRangedWeaponStats(runData, Stats.get(), 0, nullptr, &Effects, true);
     return {fmt::format("{}", stats->damage), scalingText, GameUIText::Number(cooldown),
             fmt::format("{}", stats->NbProjectiles), fmt::format("{}", stats->Bounce)};

@@ -7,6 +7,7 @@
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/log.h"
 
 void Structure::SetData(const StructureEffect& effect) {
     BaseStats = effect.Stats;
@@ -17,7 +18,10 @@ void Structure::SetData(const StructureEffect& effect) {
 
 void Structure::ReloadData() {
     const PlayerRunData* runData = PlayerRunData::GetLocal();
-    if (runData == nullptr) return;
+    if (runData == nullptr) {
+        engine::Log::Warning("{} ('{}'): no local player to work its stats out for", Name(), Owner);
+        return;
+    }
     WeaponsStats =
         WeaponStatCalculator::ComputeRangedWeaponStats(*runData, BaseStats.get(), 0, nullptr, &Effects, true);
     for (const auto& effect : Effects) {

@@ -15,8 +15,9 @@ class Structure : public Entity {
 public:
     /// Takes the effect's stats, effects and template, then works its numbers out.
     virtual void SetData(const StructureEffect& effect);
-    /// Recomputes `WeaponsStats` from `BaseStats` for the local player's current stats (burning included).
-    void ReloadData();
+    /// Recomputes `WeaponsStats` from `BaseStats` for the local player's current stats (burning included); keeps
+    /// the last numbers (logged) while there is no local player.
+    virtual void ReloadData();
 
     std::shared_ptr<RangedWeaponStats> BaseStats;
     std::shared_ptr<RangedWeaponStats> WeaponsStats;

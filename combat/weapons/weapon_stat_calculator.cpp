@@ -237,6 +237,12 @@ float WeaponStatCalculator::ApplyCooldownReduction(const PlayerRunData& runData,
     return std::max(2.0f, cooldown * (1.0f + std::abs(bonus)));
 }
 
+float WeaponStatCalculator::ApplyStructuresCooldownReduction(const PlayerRunData& runData, float cooldown) {
+    auto reductions = runData.GetContainer<EffectList>("structures_cooldown_reduction");
+    if (!reductions || reductions->empty()) return cooldown;
+    return ApplyCooldownReduction(runData, cooldown, *reductions);
+}
+
 std::string WeaponStatCalculator::Icon(std::string_view key) {
     auto it = StatIcons().find(key);
     if (it != StatIcons().end()) return it->second;

@@ -66,6 +66,9 @@ public:
     /// A cooldown (any unit) shortened by the effects' scaling terms (stat `Key`, factor `value` %): divided by
     /// 1 + bonus when it is positive, multiplied by 1 + |bonus| otherwise, never below 2.
     static float ApplyCooldownReduction(const PlayerRunData& runData, float cooldown, const EffectList& effects);
+    /// A structure's cooldown after the run data's "structures_cooldown_reduction" list; unchanged while it is
+    /// empty.
+    static float ApplyStructuresCooldownReduction(const PlayerRunData& runData, float cooldown);
 
     /// "<color=white>" + each entry's percent and icon + "</color>". An unknown stat key is logged and shows no
     /// icon.

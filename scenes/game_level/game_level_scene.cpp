@@ -27,6 +27,7 @@
 #include "scenes/game_level/game_level_layout.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
+#include "scenes/game_level/structure_templates.h"
 #include "scenes/game_level/template_parts.h"
 #include "scenes/game_level/training_ground.h"
 #include "ui/tips/tip_manager.h"
@@ -115,6 +116,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     EffectTemplates::Register(templates);
     CombatTemplates::Register(templates);
     PlayerTemplate::Register(templates);
+    StructureTemplates::Register(templates);
 }
 
 void GameLevelScene::Build(engine::Scene& scene) {
