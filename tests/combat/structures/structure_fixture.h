@@ -14,26 +14,10 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "scenes/game_level/structure_templates.h"
+#include "tests/combat/structures/structure_ticker.h"
 #include "tests/combat/weapons/weapon_fixture.h"
 
 namespace test {
-
-/// Ticks its structures as the spawner does: the fixed hook every fixed step, the frame hook every frame.
-class StructureTicker final : public engine::Component {
-public:
-    void FixedUpdate() override {
-        for (const auto& entry : structures) {
-            if (Structure* structure = entry.Get()) structure->OnFixUpdate();
-        }
-    }
-    void Update() override {
-        for (const auto& entry : structures) {
-            if (Structure* structure = entry.Get()) structure->OnUpdate();
-        }
-    }
-
-    std::vector<engine::Ref<Structure>> structures;
-};
 
 /// A unit that tells how many listen to its death.
 class CountedUnit final : public Unit {
