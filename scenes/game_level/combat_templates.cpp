@@ -65,7 +65,6 @@ constexpr const char* STAND_IN_TEMPLATES[] = {
     "Prefabs/Structures/Garden",
     "Prefabs/Structures/Landmine",
     "Prefabs/Structures/Turret",
-    "Prefabs/Pickups/Pick",
 };
 
 // A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.
