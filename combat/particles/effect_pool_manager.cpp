@@ -7,6 +7,7 @@
 #include "core/framework/game_events.h"
 #include "core/framework/scene_instance.h"
 #include "core/run/game_manager.h"
+#include "core/run/pickup_base.h"
 #include "core/units/unit.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -79,6 +80,10 @@ void EffectPoolManager::OnUnitTookDamage(Unit& unit, int damage, engine::Vector2
 void EffectPoolManager::OnGoldPickedUp(engine::Vector2 position) {
     if (m_cleaningUp) return;
     PlayParticles(GoldPickUpParticles, position, engine::Vector2::Zero(), FULL_SIZE);
+}
+
+void EffectPoolManager::OnGoldPickedUp(PickupBase& pickup) {
+    OnGoldPickedUp(pickup.GetTransform().Position());
 }
 
 void EffectPoolManager::OnEnemyHealed(Unit& enemy) {

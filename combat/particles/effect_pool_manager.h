@@ -18,6 +18,7 @@ class Scene;
 }  // namespace engine
 
 class ParticleEvent;
+class PickupBase;
 class Unit;
 
 /// The run's short visual effects in "GameLevel": hit sparks and a hit animation where a unit takes damage, and
@@ -44,6 +45,8 @@ public:
                           bool dodgedAgain, bool blocked, float effectScale, DamageKind kind);
     /// Unless the wave is being cleaned up.
     void OnGoldPickedUp(engine::Vector2 position);
+    /// At the pickup's position; the run service subscribes it to every material pickup it makes.
+    void OnGoldPickedUp(PickupBase& pickup);
     void OnEnemyHealed(Unit& enemy);
     void OnEnemyStatsBoost(Unit& unit);
     void OnEnemySpeedRemoved(Unit& unit);

@@ -9,6 +9,7 @@
 #include "core/players/player_references.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
+#include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -94,6 +95,12 @@ void GameManager::Start() {
 void GameManager::SetMatchState(::MatchState state) {
     GameEvents::RaiseMatchStateChanged(state, s_matchState == ::MatchState::Pause);
     s_matchState = state;
+}
+
+void GameManager::GameFinish(bool win) {
+    engine::Log::Info("{}: the run ends {} in wave {}", Name(), win ? "won" : "lost", PlayerRunData::CurrentWave);
+    m_gameIsWin = win;
+    SetMatchState(::MatchState::Finish);
 }
 
 engine::Scene& GameManager::CreateCacheScene(const std::string& name) {

@@ -41,6 +41,11 @@ public:
     /// The class-wide match state back to `Wait`, as at launch.
     static void Reset();
 
+    /// Ends the run with its outcome: the match state moves to `Finish`.
+    void GameFinish(bool win);
+    /// The outcome the last `GameFinish` gave.
+    bool GameIsWin() const { return m_gameIsWin; }
+
     /// An empty scene of that name, entered in the cache table; a name already there is returned as it is.
     engine::Scene& CreateCacheScene(const std::string& name);
     /// The table's scene of that name, created when missing.
@@ -66,4 +71,5 @@ private:
     static inline engine::Ref<GameManager> s_instance;
     std::map<std::string, engine::Ref<engine::Scene>, std::less<>> m_cacheScenes;
     std::string m_noPlayerReason;
+    bool m_gameIsWin = false;
 };

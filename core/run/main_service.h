@@ -1,32 +1,138 @@
 #pragma once
 
+#include <deque>
+#include <map>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/framework/behaviour_base.h"
+#include "core/run/drop_type.h"
 #include "core/run/ui_joystick.h"
+#include "core/run/unit_kind.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/vector2.h"
 
-class PickupBase;
+namespace engine {
+class Scene;
+class Sprite;
+class Transform;
+}  // namespace engine
 
-/// The run service: wave entry and end, kills, loot and pickups. It holds the two on-screen sticks the player and
-/// its weapons read.
+class Entity;
+class EntitySpawnerManager;
+class FirstPlayerController;
+class PickupBase;
+class PlayerRunData;
+class ProjectileEffect;
+class RangedWeaponStats;
+class Unit;
+
+/// The run service: wave entry and end, kills, loot and pickups. It decides what every death yields, creates and
+/// pools the pickups, ticks them each frame and turns collected ones into materials, experience, boxes and
+/// consumable effects. It holds the two on-screen sticks the player and its weapons read.
 class MainService final : public BehaviourBase {
 public:
+    /// Beyond this many material pickups on the ground a drop grows a random one instead.
+    static constexpr int MAX_MATERIALS_ON_GROUND = 50;
+
     /// The scene's service, looked up by type on first use and again once the kept one is gone.
     static MainService* Instance();
 
-    /// Prepares the wave: its cache scenes for pickups and its flags.
+    /// Listens to the spawner's new entities.
+    void Start() override;
+    void OnDestroy() override;
+    /// Ticks the consumables, then the materials, while cache scenes exist (in every match state).
+    void OnUpdate() override;
+
+    /// Prepares the wave: its cache scenes for pickups, its flags and empty pickup lists.
     void OnWaveEnter();
+    /// Ends the wave: a lost run finishes as a loss, a won or survived one as a win; loot stops.
+    void EndWave(bool won, bool lost, bool survived);
+    /// The last regular wave (not in an endless run); in Live mode the wave index 2.
+    bool IsLastWave() const;
+    /// The run ends as a win 0.1 s from now.
+    void StartFinishAfterBoss();
+    /// The cache scenes are going: the pickup pools and lists are emptied.
+    void ClearCache();
+
+    /// Subscribes the death handlers of a newly created enemy, boss or neutral, once for its pooled life.
+    void OnEntitySpawned(Entity& entity, UnitKind kind);
+    /// Enemies, bosses and, in Live mode, bots. `killer` none for deaths nobody dealt.
+    void OnEnemyDead(Unit& dead, Unit* killer);
+    void OnNeutralDead(Unit& dead, Unit* killer);
+    /// Live mode: every bot's death goes through `OnEnemyDead`. Called once the bots exist.
+    void AddAIPlayerDead();
+    /// Live mode only: no bot is alive (true without bots); false in the other modes.
+    bool AreAllAIPlayersDead() const;
+    /// Consumables and materials for a death, unless the unit may not drop or a bot killed it in Live mode.
+    void SpawnLoot(Unit& dead, UnitKind kind, Unit* killer);
+    void SpawnGold(Unit& dead, UnitKind kind);
+    void SpawnConsumables(Unit& dead);
     /// A food pickup at `position`; the garden grows them.
     void OnStructureWantedToSpawnFruit(engine::Vector2 position);
 
+    /// `OnPickup` handlers of the two families.
+    void OnGoldPickedUp(PickupBase& pickup);
+    void OnConsumablePickedUp(PickupBase& pickup);
+
+    /// The local player; null while the match has none.
+    FirstPlayerController* Player() const;
+    /// The worth of every material drop this run, merged drops included (banked materials paid out on new
+    /// pickups were counted when they first dropped).
+    int MaterialsDropped() const { return m_materialsDropped; }
+    /// Materials the local player collected from pickups this run, doublings included.
+    int MaterialsCollected() const { return m_materialsCollected; }
+
+    // Set in the scene.
+    engine::Ref<EntitySpawnerManager> SpawnerManager;
+    std::vector<std::shared_ptr<const engine::Sprite>> GoldSprites;
+    std::shared_ptr<const engine::Sprite> ConsumableSprite;
     engine::Ref<PlayerUIInput::UIJoystick> UIMoveJoystick;
     engine::Ref<PlayerUIInput::UIJoystick> UIRotationJoystick;
+
+    /// Boxes collected and not yet opened, for the level-up page.
+    std::deque<DropType> ConsumablesToProcess;
     /// Pickups lying on the ground: materials, and food and boxes.
     std::vector<engine::Ref<PickupBase>> ActiveMaterials;
     std::vector<engine::Ref<PickupBase>> ActiveConsumables;
+    /// Idle pickups of each family.
+    std::deque<engine::Ref<PickupBase>> MaterialPool;
+    std::deque<engine::Ref<PickupBase>> ConsumablePool;
+    engine::Ref<engine::Scene> ItemsScene;
+    engine::Ref<engine::Scene> ConsumablesScene;
+    /// On-death projectile stats by effect, computed on first use.
+    std::map<std::shared_ptr<const ProjectileEffect>, std::shared_ptr<RangedWeaponStats>> DeathProjectileStats;
+    bool WaveEnding = false;
+    bool IsHordeWave = false;
+    /// Bosses killed this wave while "double_boss" is on.
+    int BossKills = 0;
+    bool RunLost = false;
+    bool RunSurvived = false;
 
 private:
+    engine::Routine GameFinishDelayRoutine();
+    /// A boss died: the last regular wave's ends the run, or in an endless run releases more enemies.
+    void ApplyBossRule();
+    void ReleaseEndlessGroups();
+    /// Hits a random enemy for a share of luck with the chance of the (chance %, luck %) pair under `key`.
+    void RollLuckDamage(std::string_view key);
+    void FireDeathProjectiles(Unit& dead);
+    const RangedWeaponStats* DeathProjectileStatsFor(const std::shared_ptr<const ProjectileEffect>& effect);
+    /// Gives a drop's materials to a random pickup already on the ground, which grows.
+    void MergeIntoGroundPickup(int coins);
+    /// A pickup of the family from its pool, or a new one in its cache scene with the family's handlers; null
+    /// (logged) without the template.
+    PickupBase* TakePickup(bool material);
+    /// Places a food or box pickup at `position`, scattering up to [minScatter, maxScatter) away.
+    void PlaceConsumable(PickupBase& pickup, DropType kind, std::shared_ptr<const engine::Sprite> sprite,
+                         engine::Vector2 position, int minScatter, int maxScatter);
+    /// Adds the stats "consumable_stats_while_max" gives at full health; exhausted capped entries add nothing.
+    void ApplyStatsWhileMax(PlayerRunData& local);
+    static void RecomputeAllLinkedStats();
+
     static inline engine::Ref<MainService> s_instance;
+    int m_materialsDropped = 0;
+    int m_materialsCollected = 0;
 };

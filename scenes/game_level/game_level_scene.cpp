@@ -9,6 +9,7 @@
 #include "combat/projectiles/projectiles_pool.h"
 #include "core/audio/audio_manager.h"
 #include "core/framework/game_layers.h"
+#include "core/framework/game_utils.h"
 #include "core/framework/update_manager.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
@@ -25,6 +26,7 @@
 #include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/game_level_layout.h"
+#include "scenes/game_level/pickup_templates.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
 #include "scenes/game_level/structure_templates.h"
@@ -103,6 +105,15 @@ GameManager& BuildManagers(engine::Scene& scene) {
     return match;
 }
 
+// The spawner it listens to and the looks of the material and food pickups.
+void DressRunService(MainService& service, GameManager& match) {
+    service.SpawnerManager = match.EntitySpawnerManager;
+    for (const char* sprite : {"shapes/material", "shapes/material_2", "shapes/material_3"}) {
+        if (auto look = GameUtils::LoadSprite(sprite, service.Name())) service.GoldSprites.push_back(std::move(look));
+    }
+    service.ConsumableSprite = GameUtils::LoadSprite("shapes/food", service.Name());
+}
+
 }  // namespace
 
 void GameLevelScene::Register(engine::Engine& engine) {
@@ -116,6 +127,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     EffectTemplates::Register(templates);
     CombatTemplates::Register(templates);
     PlayerTemplate::Register(templates);
+    PickupTemplates::Register(templates);
     StructureTemplates::Register(templates);
 }
 
@@ -143,6 +155,7 @@ void GameLevelScene::Build(engine::Scene& scene) {
 
     GameManager& match = BuildManagers(scene);
     MainService& service = scene.CreateObject("MainService").AddComponent<MainService>();
+    DressRunService(service, match);
     RunHud::Build(scene, service);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");

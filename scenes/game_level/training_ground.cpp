@@ -13,6 +13,7 @@
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
+#include "core/run/main_service.h"
 #include "core/run/map_mananger.h"
 #include "core/run/player_run_data.h"
 #include "core/units/unit.h"
@@ -56,6 +57,7 @@ engine::Routine TrainingGround::EnterWave() {
     if (MapMananger* map = MapMananger::Instance()) map->SetMapSize(1.0f);
     if (ProjectilesPool* pool = ProjectilesPool::Instance()) pool->CreateCache();
     if (EffectPoolManager* effects = EffectPoolManager::Instance()) effects->SetCleanUpState(false);
+    if (MainService* service = MainService::Instance()) service->OnWaveEnter();
     GameManager::SetMatchState(MatchState::Playing);
     PlaceDummies();
     EnterLocalPlayer();
@@ -80,7 +82,11 @@ Unit* TrainingGround::PlaceDummy(engine::Vector2 position, int health) {
     dummy->Init();
     dummy->MaxStats.health = dummy->CurrentStats.health = health;
     GameManager* match = GameManager::Instance();
-    if (EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr) spawner->AddEnemy(*dummy);
+    if (EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr) {
+        spawner->AddEnemy(*dummy);
+        // A new object, as the spawner announces its own: the run service gives its death loot.
+        spawner->OnEntitySpawn.Raise(*dummy, UnitKind::ENEMY);
+    }
     return dummy;
 }
 

@@ -6,8 +6,9 @@
 class Unit;
 
 /// Stands in for the run until waves exist: enters one wave the way the match controller will — the map sized,
-/// the caches made, the local player with a character's starting weapon (the quickest-firing one when nothing was
-/// chosen), the match playing — and places a few training dummies that stand still to be shot.
+/// the caches made, the run service's wave entered, the local player with a character's starting weapon (the
+/// quickest-firing one when nothing was chosen), the match playing — and places a few training dummies that
+/// stand still to be shot and drop loot.
 class TrainingGround final : public engine::Component {
 public:
     static constexpr int DUMMY_COUNT = 5;

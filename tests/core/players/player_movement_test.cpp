@@ -31,9 +31,11 @@ protected:
         engine::SceneObject& object = Create("Pickup");
         object.SetLayer(GameLayers::Layer(GameLayers::PICKUP));
         object.GetTransform().SetPosition(position);
-        object.AddComponent<engine::CircleCollider2D>(8.0f).SetTrigger(true);
+        auto& collider = object.AddComponent<engine::CircleCollider2D>(8.0f);
+        collider.SetTrigger(true);
         auto& pickup = object.AddComponent<PickupBase>();
         pickup.PickupType = type;
+        pickup.PickupCollider = collider;
         return pickup;
     }
 
@@ -216,7 +218,8 @@ TEST_F(PlayerMovementTest, ThePickupAreaCollectsWhatReachesIt) {
     ASSERT_TRUE(Held(food));
     food.GetTransform().SetPosition({20.0f, 0.0f});
     Step(3);
-    EXPECT_FALSE(food.GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(food.IsCollected());
+    EXPECT_FALSE(food.PickupCollider->IsEnabled()) << "a collected pickup is switched off";
     EXPECT_TRUE(player->HeldPickups.empty());
 }
 
