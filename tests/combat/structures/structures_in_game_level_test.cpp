@@ -11,6 +11,8 @@
 #include "combat/structures/wandering_bot.h"
 #include "core/content/game_data.h"
 #include "core/framework/game_events.h"
+#include "core/run/main_service.h"
+#include "core/run/pickup_base.h"
 #include "core/units/unit.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -81,11 +83,24 @@ TEST_F(StructuresInGameLevelTest, AShippedFlameTurretSetsADummyOnFire) {
     EXPECT_TRUE(StepUntil(2.0f, [&] { return dummy->IsBurning(); }));
 }
 
-TEST_F(StructuresInGameLevelTest, AShippedGardenGrowsWhileAnEnemyIsAbout) {
-    auto& garden = Place<Garden>(StructureTemplates::GARDEN, *Shipped("p_Garden_0"), {-700.0f, -700.0f});
+TEST_F(StructuresInGameLevelTest, AShippedGardenGrowsAFruitWhileAnEnemyIsAbout) {
+    const engine::Vector2 at{-700.0f, -700.0f};
+    auto& garden = Place<Garden>(StructureTemplates::GARDEN, *Shipped("p_Garden_0"), at);
     ASSERT_NE(TrainingGround::PlaceDummy({-600.0f, -700.0f}, TOUGH), nullptr);
-    // A finished volley draws the next wait from the garden's ten seconds.
-    EXPECT_TRUE(StepUntil(2.0f, [&] { return garden.Cooldown() >= 420.0f; }));
+    MainService* service = MainService::Instance();
+    ASSERT_NE(service, nullptr);
+    size_t before = service->ActiveConsumables.size();
+    EXPECT_TRUE(StepUntil(2.0f, [&] { return service->ActiveConsumables.size() > before; }));
+    ASSERT_EQ(service->ActiveConsumables.size(), before + 1);
+    PickupBase* fruit = service->ActiveConsumables.back().Get();
+    ASSERT_NE(fruit, nullptr);
+    EXPECT_EQ(fruit->PickupType, DropType::Food);
+    // It lands a short throw from the garden.
+    EXPECT_LT(engine::Vector2::Distance(fruit->PushBackDestination, at), 151.0f);
+    // One fruit a volley: the next waits out the garden's ten seconds.
+    EXPECT_TRUE(StepUntil(1.0f, [&] { return !garden.IsShooting(); }));
+    EXPECT_GE(garden.Cooldown(), 400.0f);
+    EXPECT_EQ(service->ActiveConsumables.size(), before + 1);
 }
 
 TEST_F(StructuresInGameLevelTest, AShippedLandMineExplodesWhenADummyStepsOff) {
