@@ -15,7 +15,6 @@
 namespace {
 
 constexpr std::string_view IDLE_STATE = "idle";
-constexpr std::string_view SHOOT_STATE = "Shoot";
 constexpr float MIN_IDLE_PLAYBACK_SPEED = 1.0f;
 constexpr float MAX_IDLE_PLAYBACK_SPEED = 2.0f;
 constexpr float OUTLINE_WIDTH = 3.0f;
@@ -77,7 +76,7 @@ void MonsterController::OnFixUpdate() {
 
 void MonsterController::OnAnimationFinished(const std::string& stateName) {
     if (IsDead) return;
-    if (stateName == SHOOT_STATE) {
+    if (stateName == AttackBehavior::SHOOT_STATE) {
         if (engine::Animator* animator = GetAnimator()) {
             animator->Play(IDLE_STATE);
             animator->SetSpeed(IdlePlaybackSpeed);
