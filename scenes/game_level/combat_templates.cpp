@@ -40,17 +40,10 @@ constexpr const char* STAND_IN_TEMPLATES[] = {
     "Prefabs/Players/AIPlayer",
     "Prefabs/Enemies/BlightedTree",
     "Prefabs/Enemies/Broodmother",
-    "Prefabs/Enemies/Brute",
-    "Prefabs/Enemies/Charger",
-    "Prefabs/Enemies/Chaser",
     "Prefabs/Enemies/Egg",
     "Prefabs/Enemies/Gnat",
-    "Prefabs/Enemies/Hatchling",
     "Prefabs/Enemies/Lamprey",
     "Prefabs/Enemies/Mender",
-    "Prefabs/Enemies/Runner",
-    "Prefabs/Enemies/Slasher",
-    "Prefabs/Enemies/Spitter",
     "Prefabs/Enemies/Stalker",
     "Prefabs/Enemies/Tentacle",
     "Prefabs/Enemies/Warcaller",
@@ -60,7 +53,6 @@ constexpr const char* STAND_IN_TEMPLATES[] = {
     "Prefabs/Bosses/Monk",
     "Prefabs/Bosses/Predator",
     "Prefabs/Bosses/Rhino",
-    "Prefabs/Neutrals/Tree",
 };
 
 // A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.
