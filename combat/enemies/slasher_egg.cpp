@@ -1,0 +1,7 @@
+#include "combat/enemies/slasher_egg.h"
+#include "combat/hit/hit_box.h"  // TEMP-HITBOX
+
+void SlasherEgg::OnAttackBehaviorWantedToSpawnAnEnemy(const UnitStats& stats, engine::Vector2 position) {
+    MonsterController::OnAttackBehaviorWantedToSpawnAnEnemy(stats, position);
+    Die(nullptr, engine::Vector2::Zero(), false);
+}
