@@ -16,3 +16,14 @@ void Behavior::Init(Unit& unit) {
 Unit* Behavior::GetUnit() const {
     return m_unit.Get();
 }
+
+engine::Vector2 Behavior::UnitPosition() const {
+    const Unit* unit = m_unit.Get();
+    return unit ? unit->GetTransform().Position() : engine::Vector2::Zero();
+}
+
+std::optional<engine::Vector2> Behavior::TargetPosition() const {
+    const engine::Transform* target = m_target.Get();
+    if (!target) return std::nullopt;
+    return target->Position();
+}

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/core/vector2.h"
 
 class Unit;
 
@@ -17,6 +20,11 @@ public:
     void SetTarget(engine::Transform* target) { m_target = target; }
 
 protected:
+    /// The unit's position; zero before `Init` or once the unit is gone.
+    engine::Vector2 UnitPosition() const;
+    /// None while there is no target (no local player yet, or it is gone).
+    std::optional<engine::Vector2> TargetPosition() const;
+
     engine::Ref<Unit> m_unit;
     engine::Ref<engine::Transform> m_target;
 };

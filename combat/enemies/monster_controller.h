@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/units/unit.h"
 #include "engine/core/ref.h"
@@ -14,7 +15,13 @@ struct UnitStats;
 /// on touch. Spawned from a pool and ticked by the spawner; support enemies may boost it once per life.
 class MonsterController : public Unit {
 public:
+    /// The clip events of the attack states, in this order: the wind-up's end, then the strike.
+    static constexpr std::string_view START_SHOOT_EVENT = "StartShoot";
+    static constexpr std::string_view SHOOT_EVENT = "Shoot";
+
+    /// Also draws the idle playback speed, takes the contact hit box and handles the attack clip events.
     void Awake() override;
+    /// Listens to its contact hit box.
     void Start() override;
     void Init() override;
     void OnUpdate() override;
@@ -42,7 +49,7 @@ public:
     /// The current attack; bosses replace it per phase. Looked up among the children on first use.
     AttackBehavior* GetAttackBehavior();
     void SetAttackBehavior(AttackBehavior* behavior);
-    HitBox* ContactHitBox() const { return m_hitBox.Get(); }
+    HitBox* ContactHitBox() const;
 
     bool CanBeBoosted = true;
     bool CanSwitchToOutLineShader = true;

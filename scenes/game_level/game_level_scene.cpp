@@ -24,6 +24,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/effect_templates.h"
+#include "scenes/game_level/enemy_templates.h"
 #include "scenes/game_level/game_level_layout.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
@@ -114,6 +115,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
                        [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, "Ornament"); });
     EffectTemplates::Register(templates);
     CombatTemplates::Register(templates);
+    EnemyTemplates::Register(templates);
     PlayerTemplate::Register(templates);
 }
 
