@@ -1,5 +1,4 @@
 #include "combat/enemies/buffer.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "combat/enemies/corrupted_tree.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include "combat/projectiles/pivot.h"
 

@@ -1,5 +1,4 @@
 #include "combat/enemies/fly.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include "combat/enemies/attack_behavior.h"
 #include "engine/core/random.h"

@@ -1,5 +1,4 @@
 #include "combat/enemies/healer_enemy.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "combat/enemies/pursuer.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include "core/audio/audio_manager.h"
 #include "core/framework/game_events.h"

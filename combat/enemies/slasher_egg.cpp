@@ -1,5 +1,4 @@
 #include "combat/enemies/slasher_egg.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 void SlasherEgg::OnAttackBehaviorWantedToSpawnAnEnemy(const UnitStats& stats, engine::Vector2 position) {
     MonsterController::OnAttackBehaviorWantedToSpawnAnEnemy(stats, position);

@@ -1,5 +1,4 @@
 #include "combat/enemies/spawner_enemy.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include "core/content/game_data.h"
 #include "core/content/monster_settings.h"

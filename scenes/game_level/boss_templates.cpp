@@ -16,6 +16,7 @@
 #include "combat/enemies/shooting_attack_behavior.h"
 #include "combat/enemies/spawning_attack_behavior.h"
 #include "combat/enemies/stay_in_range_from_player_movement_behavior.h"
+#include "combat/projectiles/pivot.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/templates.h"
 #include "engine/render/sprite_library.h"

@@ -22,12 +22,14 @@
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "scenes/game_level/boss_templates.h"
 #include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/enemy_templates.h"
 #include "scenes/game_level/game_level_layout.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
+#include "scenes/game_level/special_enemy_templates.h"
 #include "scenes/game_level/template_parts.h"
 #include "scenes/game_level/training_ground.h"
 #include "ui/tips/tip_manager.h"
@@ -116,6 +118,8 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     EffectTemplates::Register(templates);
     CombatTemplates::Register(templates);
     EnemyTemplates::Register(templates);
+    SpecialEnemyTemplates::Register(templates);
+    BossTemplates::Register(templates);
     PlayerTemplate::Register(templates);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/framework/game_layers.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"

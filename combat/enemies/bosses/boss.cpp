@@ -1,5 +1,4 @@
 #include "combat/enemies/bosses/boss.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include "combat/enemies/attack_behavior.h"
 #include "combat/enemies/bosses/boss_state.h"

@@ -1,5 +1,4 @@
 #include "combat/enemies/bosses/invoke_boss.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "combat/enemies/bosses/predator.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include "combat/projectiles/pivot.h"
 #include "engine/core/scene_object.h"

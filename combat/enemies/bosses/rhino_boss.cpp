@@ -1,5 +1,4 @@
 #include "combat/enemies/bosses/rhino_boss.h"
-#include "combat/hit/hit_box.h"  // TEMP-HITBOX
 
 #include <algorithm>
 
