@@ -33,7 +33,6 @@ constexpr engine::Vector2 ELITE_LIFE_BAR_SIZE{90.0f, 8.0f};
 constexpr engine::Vector2 BOSS_LIFE_BAR_SIZE{140.0f, 10.0f};
 constexpr float HALF_TURN = std::numbers::pi_v<float>;
 
-
 /// One phase: when it is due, what it does and how it looks.
 struct PhaseDescription {
     float hpStart;

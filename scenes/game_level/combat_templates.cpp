@@ -37,12 +37,8 @@ constexpr float DUMMY_RADIUS = 26.0f;
 // content check holds and whatever spawns one gets a unit it can place; the class pair that builds the real
 // object registers its path and takes it off this list.
 constexpr const char* STAND_IN_TEMPLATES[] = {
-    "Prefabs/Players/AIPlayer",
-    "Prefabs/Structures/FlameTurret",
-    "Prefabs/Structures/Garden",
-    "Prefabs/Structures/Landmine",
-    "Prefabs/Structures/Turret",
-    "Prefabs/Pickups/Pick",
+    "Prefabs/Players/AIPlayer",    "Prefabs/Structures/FlameTurret", "Prefabs/Structures/Garden",
+    "Prefabs/Structures/Landmine", "Prefabs/Structures/Turret",      "Prefabs/Pickups/Pick",
 };
 
 // A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.

@@ -183,7 +183,8 @@ Pivot& SpecialEnemyTemplates::BuildPivot(engine::SceneObject& root, int count, f
         // Each projectile slides out along its own spoke.
         engine::SceneObject& spoke = arm.CreateChild("Spoke" + std::to_string(i));
         spoke.GetTransform().SetLocalRotation(FULL_TURN_DEGREES * static_cast<float>(i) / static_cast<float>(count));
-        engine::SceneObject* made = engine::Instantiate(EnemyTemplates::ENEMY_PROJECTILE_ROTATING, &spoke.GetTransform());
+        engine::SceneObject* made =
+            engine::Instantiate(EnemyTemplates::ENEMY_PROJECTILE_ROTATING, &spoke.GetTransform());
         auto* projectile = made ? made->GetComponent<EnemyProjectileRotating>() : nullptr;
         if (!projectile) {
             engine::Log::Error("{}: no rotating projectile at \"{}\"", root.Name(),
@@ -192,7 +193,8 @@ Pivot& SpecialEnemyTemplates::BuildPivot(engine::SceneObject& root, int count, f
         }
         projectile->MinTargetDistance = projectile->MaxTargetDistance = distance;
         if (!sprite.empty()) {
-            if (auto* look = made->GetComponent<engine::SpriteRenderer>()) look->SetSprite(engine::SpriteLibrary::Load(sprite));
+            if (auto* look = made->GetComponent<engine::SpriteRenderer>())
+                look->SetSprite(engine::SpriteLibrary::Load(sprite));
         }
         pivot.Projectiles.push_back(*projectile);
     }
