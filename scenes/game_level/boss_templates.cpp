@@ -31,6 +31,8 @@ namespace {
 constexpr const char* CHANGE_STATE_SOUND = "Sounds/Bosses/ChangeState";
 constexpr engine::Vector2 ELITE_LIFE_BAR_SIZE{90.0f, 8.0f};
 constexpr engine::Vector2 BOSS_LIFE_BAR_SIZE{140.0f, 10.0f};
+// Above the head: the bar of a big body would leave the screen below it first.
+constexpr float LIFE_BAR_GAP = 16.0f;
 constexpr float HALF_TURN = std::numbers::pi_v<float>;
 
 /// One phase: when it is due, what it does and how it looks.
@@ -111,7 +113,7 @@ void AddPhasesAndLifeBar(engine::SceneObject& root, Boss& boss, const std::vecto
         state.Look = engine::SpriteLibrary::Load(std::string("shapes/") + phase.look);
     }
     boss.ChangeStateSound = CHANGE_STATE_SOUND;
-    UIProgressBar& bar = TemplateParts::LifeBar(root, {0.0f, -radius - 14.0f}, lifeBarSize);
+    UIProgressBar& bar = TemplateParts::LifeBar(root, {0.0f, radius + LIFE_BAR_GAP}, lifeBarSize);
     bar.SetShowState(false);
     boss.OnLifeBarShowState.Add(bar, &UIProgressBar::SetShowState);
     boss.OnLifeBarUpdate.Add(bar, &UIProgressBar::UpdateValue);
