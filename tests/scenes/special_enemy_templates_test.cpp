@@ -14,6 +14,7 @@
 #include "combat/enemies/slasher_egg.h"
 #include "combat/enemies/spawner_enemy.h"
 #include "combat/projectiles/pivot.h"
+#include "combat/projectiles/projectiles_pool.h"
 #include "core/content/game_data.h"
 #include "core/content/monster_settings.h"
 #include "core/framework/game_events.h"
@@ -68,6 +69,21 @@ TEST_F(SpecialEnemyTemplatesTest, EachTemplateCarriesItsEnemyAndWhatItsRuleNeeds
     EXPECT_FALSE(tree->Pivot.Get()->Projectiles.empty());
     for (const char* monster : {"Egg", "Stalker", "Gnat", "Tentacle"})
         EXPECT_NE(Spawn<MonsterController>(monster), nullptr) << monster;
+}
+
+TEST_F(SpecialEnemyTemplatesTest, ALampreySpraysWhileItChargesAndOnlyThen) {
+    LampreyEnemy* lamprey = Spawn<LampreyEnemy>("Lamprey");
+    ASSERT_NE(lamprey, nullptr);
+    ProjectilesPool* pool = ProjectilesPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    // Its own charge is far off; its spray alone may fire.
+    lamprey->GetTransform().SetPosition({2000.0f, 0.0f});
+    const size_t before = pool->LiveCount();
+    Step(20);
+    EXPECT_EQ(pool->LiveCount(), before);
+    lamprey->MoveLocked = true;
+    Step(20);
+    EXPECT_GT(pool->LiveCount(), before);
 }
 
 TEST_F(SpecialEnemyTemplatesTest, AnEggHatchesIntoASlasherAndDies) {
