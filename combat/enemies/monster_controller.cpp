@@ -97,9 +97,9 @@ void MonsterController::OnHurt() {
     const auto removeSpeed = LocalRunData::OrDefaults().GetContainer<IntPair>("remove_speed");
     if (!removeSpeed) return;
     const auto [amount, floor] = *removeSpeed;
-    const float maxSpeed = static_cast<float>(MaxStats.speed);
-    if (amount > 0 && static_cast<float>(CurrentStats.speed) > (1.0f - static_cast<float>(floor) * 0.01f) * maxSpeed)
-        CurrentStats.speed -= static_cast<int>(static_cast<float>(amount) * 0.01f * maxSpeed);
+    // In whole percent: × 0.01 in floats would make 20 % of 400 a loss of 79.
+    if (amount > 0 && CurrentStats.speed * 100 > (100 - floor) * MaxStats.speed)
+        CurrentStats.speed -= amount * MaxStats.speed / 100;
 }
 
 void MonsterController::UpdateStats(float healthFactor, float damageFactor, float speedFactor) {
