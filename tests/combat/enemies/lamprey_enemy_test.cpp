@@ -33,7 +33,7 @@ TEST_F(LampreyEnemyTest, SpraysEveryCoolDownOnlyWhileCharging) {
     FixedSteps(30);
     EXPECT_EQ(spray->shots, 0);
     lamprey->MoveLocked = true;
-    // At once, then every 12 frames of 1.2 frames a fixed step: 3 volleys in 30 steps.
+    // At once, then every 12 frames of one frame a fixed step: 3 volleys in 30 steps.
     FixedSteps(30);
     EXPECT_EQ(spray->shots, 3);
     lamprey->MoveLocked = false;

@@ -26,26 +26,22 @@ public:
     std::vector<Unit*> killers;
 };
 
-/// Spawning enemies with a content that knows one "Hatchling"; every spawn request is recorded.
+/// Spawning enemies; every spawn request is recorded.
 class SpawnerEnemyTest : public test::SpecialEnemyTest {
 protected:
     SpawnerEnemyTest() {
-        auto data = std::make_unique<GameData>();
-        hatchling->Name = "Hatchling";
-        data->AllMonsters.push_back(hatchling);
-        GameData::SetInstance(std::move(data));
         GameEvents::OnEnemySpawnRequested.Add([this](const UnitStats& stats, engine::Vector2 at) {
             requests.push_back({&stats, at});
         });
     }
 
-    SpawnerEnemy& MakeSpawner(std::string spawned = "Hatchling") {
+    SpawnerEnemy& MakeSpawner(std::string spawned = HATCHLING) {
         SpawnerEnemy& broodmother = MakeEnemy<SpawnerEnemy>(FlatStats(), "Broodmother", {100.0f, 50.0f});
         broodmother.EnemyToSpawnName = std::move(spawned);
         return broodmother;
     }
 
-    std::shared_ptr<MonsterSettings> hatchling = std::make_shared<MonsterSettings>();
+    std::shared_ptr<MonsterSettings> hatchling = GameData::Instance()->FindMonster(HATCHLING);
     std::vector<SpawnRequest> requests;
 };
 

@@ -6,10 +6,11 @@
 #include "combat/enemies/attack_behavior.h"
 #include "combat/enemies/movement_behavior.h"
 #include "combat/enemies/shooting_attack_behavior.h"
-#include "combat/hit/hit_box.h"
 #include "core/content/unit_stats.h"
 #include "engine/core/scene_object.h"
-#include "tests/combat/projectiles/projectile_fixture.h"
+#include "scenes/game_level/enemy_description.h"
+#include "scenes/game_level/enemy_templates.h"
+#include "tests/combat/enemies/enemy_fixture.h"
 
 namespace test {
 
@@ -46,9 +47,9 @@ public:
     int inits = 0;
 };
 
-/// Projectiles (see `ProjectileTest`) plus enemies built like the game's: a unit (see `UnitTest`) with a contact
-/// hit box on a child, then whatever parts the test adds, in that order.
-class SpecialEnemyTest : public ProjectileTest {
+/// Enemies (see `EnemyTest`) of any controller class, built with the game's builder: the common body, then
+/// whatever parts the test adds, in that order.
+class SpecialEnemyTest : public EnemyTest {
 protected:
     /// Numbers that stay as they are at every wave.
     static UnitStats FlatStats(int health = 100, int speed = 200) {
@@ -65,21 +66,14 @@ protected:
     template <class M, class Parts>
     M& MakeEnemy(Parts parts, const UnitStats& stats = FlatStats(), std::string name = "Enemy",
                  engine::Vector2 position = {}) {
+        EnemyDescription<M> description;
+        description.sprite = "monster_chaser";
+        description.configure = [&parts](engine::SceneObject& root, M& enemy) { parts(root, enemy); };
         engine::Lifecycle& lifecycle = engine.GetLifecycle();
         lifecycle.BeginBatch();
         engine::SceneObject& root = Create(std::move(name));
         root.GetTransform().SetPosition(position);
-        root.AddComponent<engine::Rigidbody2D>().SetFixedRotation(true);
-        root.AddComponent<engine::CircleCollider2D>(BODY_RADIUS);
-        engine::SceneObject& body = root.CreateChild("Visual").CreateChild("Body");
-        body.AddComponent<engine::SpriteRenderer>().SetSprite(engine::SpriteLibrary::Load("shapes/enemy_chaser"));
-        body.AddComponent<engine::Animator>().SetController(controller);
-        engine::SceneObject& hurt = root.CreateChild("HurtBox");
-        hurt.AddComponent<engine::CircleCollider2D>(HURT_RADIUS).SetTrigger(true);
-        hurt.AddComponent<HurtBox>();
-        root.CreateChild("Contact").AddComponent<HitBox>();
-        M& enemy = root.AddComponent<M>();
-        parts(root, enemy);
+        M& enemy = EnemyTemplates::Build(root, description);
         lifecycle.EndBatch();
         enemy.Stats = std::make_shared<UnitStats>(stats);
         enemy.Init();
