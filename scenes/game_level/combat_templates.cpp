@@ -38,21 +38,6 @@ constexpr float DUMMY_RADIUS = 26.0f;
 // object registers its path and takes it off this list.
 constexpr const char* STAND_IN_TEMPLATES[] = {
     "Prefabs/Players/AIPlayer",
-    "Prefabs/Enemies/BlightedTree",
-    "Prefabs/Enemies/Broodmother",
-    "Prefabs/Enemies/Egg",
-    "Prefabs/Enemies/Gnat",
-    "Prefabs/Enemies/Lamprey",
-    "Prefabs/Enemies/Mender",
-    "Prefabs/Enemies/Stalker",
-    "Prefabs/Enemies/Tentacle",
-    "Prefabs/Enemies/Warcaller",
-    "Prefabs/Elites/Hive",
-    "Prefabs/Elites/Juggernaut",
-    "Prefabs/Elites/Sniper",
-    "Prefabs/Bosses/Monk",
-    "Prefabs/Bosses/Predator",
-    "Prefabs/Bosses/Rhino",
 };
 
 // A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.

@@ -23,6 +23,7 @@
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "scenes/game_level/boss_templates.h"
 #include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/enemy_templates.h"
@@ -30,6 +31,7 @@
 #include "scenes/game_level/pickup_templates.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
+#include "scenes/game_level/special_enemy_templates.h"
 #include "scenes/game_level/structure_templates.h"
 #include "scenes/game_level/template_parts.h"
 #include "scenes/game_level/training_ground.h"
@@ -128,6 +130,8 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     EffectTemplates::Register(templates);
     CombatTemplates::Register(templates);
     EnemyTemplates::Register(templates);
+    SpecialEnemyTemplates::Register(templates);
+    BossTemplates::Register(templates);
     PlayerTemplate::Register(templates);
     PickupTemplates::Register(templates);
     StructureTemplates::Register(templates);

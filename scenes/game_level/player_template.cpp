@@ -18,12 +18,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/game_level/combat_templates.h"
-#include "scenes/game_level/screen_anchor.h"
 #include "scenes/game_level/template_parts.h"
 #include "ui/hud/ui_progress_bar.h"
 
@@ -37,8 +32,6 @@ constexpr float DEATH_CLIP = 0.6f;
 // The life bar hangs this far below the body's centre, this big on the reference screen.
 constexpr engine::Vector2 LIFE_BAR_OFFSET{0.0f, -36.0f};
 constexpr engine::Vector2 LIFE_BAR_SIZE{48.0f, 6.0f};
-constexpr int LIFE_BAR_SORTING_ORDER = -10;
-constexpr engine::Color LIFE_BAR_BACK{0.1f, 0.08f, 0.14f, 0.8f};
 constexpr engine::Color SMOKE_COLOR{0.85f, 0.8f, 0.72f, 0.7f};
 
 engine::SpriteRenderer& BuildBody(engine::SceneObject& root) {
@@ -50,31 +43,6 @@ OnTriggerEvent& BuildArea(engine::SceneObject& root, std::string name, float rad
     engine::SceneObject& area = root.CreateChild(std::move(name));
     TemplateParts::Trigger(area, radius, GameLayers::PICKUP_AREA);
     return area.AddComponent<OnTriggerEvent>();
-}
-
-UIProgressBar& BuildLifeBar(engine::SceneObject& root) {
-    engine::SceneObject& canvasObject = root.CreateChild("LifeBarCanvas");
-    canvasObject.AddComponent<engine::ui::Canvas>().SetSortingOrder(LIFE_BAR_SORTING_ORDER);
-    engine::SceneObject& frame = canvasObject.CreateChild("LifeBar");
-    engine::ui::RectTransform& placement = engine::ui::RectTransform::Of(frame);
-    placement.SetAnchors(engine::Vector2::Zero(), engine::Vector2::Zero());
-    placement.SetSizeDelta(LIFE_BAR_SIZE);
-    auto& anchor = frame.AddComponent<ScreenAnchor>();
-    anchor.Target = root.GetTransform();
-    anchor.Offset = LIFE_BAR_OFFSET;
-    frame.AddComponent<engine::ui::Image>().SetColor(LIFE_BAR_BACK);
-    auto& group = frame.AddComponent<engine::ui::CanvasGroup>();
-    group.SetBlocksRaycasts(false);
-    engine::SceneObject& fillObject = frame.CreateChild("Fill");
-    engine::ui::RectTransform::Of(fillObject).Stretch();
-    auto& fill = fillObject.AddComponent<engine::ui::Image>();
-    fill.SetType(engine::ui::ImageType::FILLED);
-    fill.SetFillMethod(engine::ui::FillMethod::HORIZONTAL);
-    fill.SetRaycastTarget(false);
-    auto& bar = frame.AddComponent<UIProgressBar>();
-    bar.ProgressImage = fill;
-    bar.FadeGroup = group;
-    return bar;
 }
 
 engine::ParticleSystem& BuildRunSmoke(engine::SceneObject& root) {
@@ -150,7 +118,7 @@ void PlayerTemplate::Build(engine::SceneObject& root, std::shared_ptr<const engi
     player.AppearanceTemplate = APPEARANCE_PATH;
     // A character's "Body" look is the whole body: it takes the body's own renderer.
     player.AppearanceRenderers["Body"] = bodySprite;
-    UIProgressBar& lifeBar = BuildLifeBar(root);
+    UIProgressBar& lifeBar = TemplateParts::LifeBar(root, LIFE_BAR_OFFSET, LIFE_BAR_SIZE);
     player.OnLifeBarUpdate.Add(lifeBar, &UIProgressBar::UpdateValue);
     player.RunSmoke = BuildRunSmoke(root);
     player.HpRegenSounds = {"Sounds/Player/HpRegen"};

@@ -2,11 +2,15 @@
 
 #include <string_view>
 
+#include "engine/core/vector2.h"
+
 namespace engine {
 class CircleCollider2D;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace engine
+
+class UIProgressBar;
 
 /// The small pieces every authored object of the run is made of.
 class TemplateParts final {
@@ -16,4 +20,6 @@ public:
                                           std::string_view sortingLayer);
     /// A circle trigger, the object moved to the physics layer.
     static engine::CircleCollider2D& Trigger(engine::SceneObject& object, float radius, const char* physicsLayer);
+    /// A life bar of `size` on the reference screen that follows `root`, `offset` away from its centre.
+    static UIProgressBar& LifeBar(engine::SceneObject& root, engine::Vector2 offset, engine::Vector2 size);
 };
