@@ -120,7 +120,8 @@ float MonsterController::GiantCritDamageFactor() const {
     return static_cast<float>(LocalRunData::OrDefaults().GetInt("giant_crit_damage")) * GIANT_CRIT_SCALE;
 }
 
-void MonsterController::OnAttackBehaviorWantedToSpawnAnEnemy(const UnitStats& stats, engine::Vector2 position) {
+void MonsterController::OnAttackBehaviorWantedToSpawnAnEnemy(const std::shared_ptr<UnitStats>& stats,
+                                                             engine::Vector2 position) {
     GameEvents::RaiseEnemySpawnRequested(stats, position);
 }
 

@@ -1,6 +1,6 @@
 #include "combat/enemies/slasher_egg.h"
 
-void SlasherEgg::OnAttackBehaviorWantedToSpawnAnEnemy(const UnitStats& stats, engine::Vector2 position) {
+void SlasherEgg::OnAttackBehaviorWantedToSpawnAnEnemy(const std::shared_ptr<UnitStats>& stats, engine::Vector2 position) {
     MonsterController::OnAttackBehaviorWantedToSpawnAnEnemy(stats, position);
     Die(nullptr, engine::Vector2::Zero(), false);
 }

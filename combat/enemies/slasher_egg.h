@@ -5,5 +5,5 @@
 /// An egg that hatches: when its spawning attack brings out the enemy inside, the egg dies.
 class SlasherEgg final : public MonsterController {
 public:
-    void OnAttackBehaviorWantedToSpawnAnEnemy(const UnitStats& stats, engine::Vector2 position) override;
+    void OnAttackBehaviorWantedToSpawnAnEnemy(const std::shared_ptr<UnitStats>& stats, engine::Vector2 position) override;
 };

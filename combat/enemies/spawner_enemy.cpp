@@ -15,7 +15,7 @@ void SpawnerEnemy::Die(Unit* killer, engine::Vector2 push, bool cleanUp) {
     if (!spawned) return;
     const engine::Vector2 centre = GetTransform().Position();
     for (int i = 0; i < SPAWN_COUNT; ++i) {
-        OnAttackBehaviorWantedToSpawnAnEnemy(*spawned->Settings,
+        OnAttackBehaviorWantedToSpawnAnEnemy(spawned->Settings,
                                              GameUtils::RandomPositionNear(centre, SPAWN_AREA_SIZE, SPAWN_MARGIN));
     }
 }

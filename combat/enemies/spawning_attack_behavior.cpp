@@ -51,7 +51,7 @@ void SpawningAttackBehavior::Shoot() {
         return;
     }
     for (int i = 0; i < nbToSpawn; ++i)
-        OnSpawnEnemy.Raise(*monster->Settings, SpawnPosition());
+        OnSpawnEnemy.Raise(monster->Settings, SpawnPosition());
 }
 
 const MonsterSettings* SpawningAttackBehavior::Monster() {

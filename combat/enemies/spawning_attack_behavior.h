@@ -35,7 +35,7 @@ public:
     int spawnInRadiusAroundUnit = -1;
 
     /// Each spawn: the stats of the monster and where it appears.
-    engine::Event<const UnitStats&, engine::Vector2> OnSpawnEnemy;
+    engine::Event<const std::shared_ptr<UnitStats>&, engine::Vector2> OnSpawnEnemy;
 
 private:
     const MonsterSettings* Monster();

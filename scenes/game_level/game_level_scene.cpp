@@ -15,6 +15,7 @@
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
 #include "core/run/map_mananger.h"
+#include "core/run/ui_match_infor.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
@@ -25,6 +26,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/boss_templates.h"
 #include "scenes/game_level/combat_templates.h"
+#include "scenes/game_level/direct_wave_start.h"
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/enemy_templates.h"
 #include "scenes/game_level/game_level_layout.h"
@@ -33,8 +35,8 @@
 #include "scenes/game_level/run_hud.h"
 #include "scenes/game_level/special_enemy_templates.h"
 #include "scenes/game_level/structure_templates.h"
+#include "scenes/game_level/spawner_templates.h"
 #include "scenes/game_level/template_parts.h"
-#include "scenes/game_level/training_ground.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {
@@ -94,7 +96,10 @@ void BuildWalls(engine::SceneObject& bounds, engine::Vector2 mapSize) {
 GameManager& BuildManagers(engine::Scene& scene) {
     engine::SceneObject& object = scene.CreateObject("GameManager");
     GameManager& match = object.AddComponent<GameManager>();
-    match.EntitySpawnerManager = object.AddComponent<EntitySpawnerManager>();
+    EntitySpawnerManager& spawner = object.AddComponent<EntitySpawnerManager>();
+    SpawnerTemplates::Configure(spawner);
+    match.EntitySpawnerManager = spawner;
+    object.AddComponent<UIMatchInfor>();
     ProjectilesPool& projectiles = object.AddComponent<ProjectilesPool>();
     projectiles.DefaulPlayerProjectile = CombatTemplates::PLAYER_PROJECTILE;
     projectiles.DefaultExplosion = CombatTemplates::EXPLOSION;
@@ -104,7 +109,7 @@ GameManager& BuildManagers(engine::Scene& scene) {
     match.EffectPoolManager = effects;
     object.AddComponent<AudioManager>();
     object.AddComponent<TipManager>();
-    object.AddComponent<TrainingGround>();
+    object.AddComponent<DirectWaveStart>();
     return match;
 }
 
@@ -132,6 +137,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     EnemyTemplates::Register(templates);
     SpecialEnemyTemplates::Register(templates);
     BossTemplates::Register(templates);
+    SpawnerTemplates::Register(templates);
     PlayerTemplate::Register(templates);
     PickupTemplates::Register(templates);
     StructureTemplates::Register(templates);

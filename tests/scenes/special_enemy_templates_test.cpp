@@ -89,7 +89,9 @@ TEST_F(SpecialEnemyTemplatesTest, ALampreySpraysWhileItChargesAndOnlyThen) {
 TEST_F(SpecialEnemyTemplatesTest, AnEggHatchesIntoASlasherAndDies) {
     std::vector<const UnitStats*> requested;
     GameEvents::OnEnemySpawnRequested.Add(
-        [&](const UnitStats& stats, engine::Vector2) { requested.push_back(&stats); });
+        [&](const std::shared_ptr<UnitStats>& stats, engine::Vector2) { requested.push_back(stats.get()); });
+    // Unshot, it can only die by hatching.
+    DisarmPlayer();
     SlasherEgg* egg = Spawn<SlasherEgg>("Egg");
     ASSERT_NE(egg, nullptr);
     // Its hatching waits at most a few seconds.

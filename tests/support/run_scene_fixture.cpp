@@ -1,5 +1,11 @@
 #include "tests/support/run_scene_fixture.h"
 
+#include "combat/weapons/weapon_base.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
+#include "core/run/ui_match_infor.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
 #include "scenes/game_level/game_level_scene.h"
@@ -16,6 +22,18 @@ RunSceneTest::RunSceneTest() {
 void RunSceneTest::LoadRun(int frames) {
     engine.Scenes().LoadScene(GameLevelScene::NAME);
     Step(frames);
+}
+
+void RunSceneTest::QuietArena() {
+    UIMatchInfor::GameTimeLeft = 0;
+    if (EntitySpawnerManager* spawner = GameManager::Instance()->EntitySpawnerManager.Get()) spawner->CleanUpRoom();
+}
+
+void RunSceneTest::DisarmPlayer() {
+    FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+    for (const engine::Ref<WeaponBase>& weapon : player.CurrentWeapons()) {
+        if (WeaponBase* live = weapon.Get()) live->GetSceneObject().SetActive(false);
+    }
 }
 
 }  // namespace test

@@ -12,6 +12,11 @@ protected:
 
     /// Loads the run scene and steps past the first wave's entry.
     void LoadRun(int frames = 10);
+    /// Stops the wave's clock and takes away what the wave brought: the arena holds only the player and what the
+    /// test places.
+    void QuietArena();
+    /// Puts the local player's weapons away, so nothing the test places is shot.
+    void DisarmPlayer();
 };
 
 }  // namespace test

@@ -30,8 +30,8 @@ public:
 class SpawnerEnemyTest : public test::SpecialEnemyTest {
 protected:
     SpawnerEnemyTest() {
-        GameEvents::OnEnemySpawnRequested.Add([this](const UnitStats& stats, engine::Vector2 at) {
-            requests.push_back({&stats, at});
+        GameEvents::OnEnemySpawnRequested.Add([this](const std::shared_ptr<UnitStats>& stats, engine::Vector2 at) {
+            requests.push_back({stats.get(), at});
         });
     }
 
@@ -72,7 +72,7 @@ TEST_F(SpawnerEnemyTest, AnEggHatchesIntoWhatItsAttackSpawnsAndDiesWithNoKiller)
     SlasherEgg& egg = MakeEnemy<SlasherEgg>(FlatStats(), "Egg");
     auto& deaths = Create("Deaths").AddComponent<DeathRecorder>();
     egg.AddUnitDead(deaths, &DeathRecorder::OnUnitDead);
-    egg.OnAttackBehaviorWantedToSpawnAnEnemy(*hatchling->Settings, {30.0f, 40.0f});
+    egg.OnAttackBehaviorWantedToSpawnAnEnemy(hatchling->Settings, {30.0f, 40.0f});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].stats, hatchling->Settings.get());
     EXPECT_EQ(requests[0].position, (engine::Vector2{30.0f, 40.0f}));

@@ -19,8 +19,8 @@ protected:
     };
 
     SpawningAttackBehaviorTest() {
-        GameEvents::OnEnemySpawnRequested.Add([this](const UnitStats& stats, engine::Vector2 position) {
-            requests.push_back({&stats, position});
+        GameEvents::OnEnemySpawnRequested.Add([this](const std::shared_ptr<UnitStats>& stats, engine::Vector2 position) {
+            requests.push_back({stats.get(), position});
         });
     }
 
