@@ -56,7 +56,8 @@ float MonsterController::GiantCritDamageFactor() const {
     return 0.0f;
 }
 
-void MonsterController::OnAttackBehaviorWantedToSpawnAnEnemy(const UnitStats& stats, engine::Vector2 position) {
+void MonsterController::OnAttackBehaviorWantedToSpawnAnEnemy(const std::shared_ptr<UnitStats>& stats,
+                                                             engine::Vector2 position) {
     GameEvents::RaiseEnemySpawnRequested(stats, position);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/units/unit.h"
@@ -27,7 +28,8 @@ public:
 
     virtual float GiantCritDamageFactor() const;
     /// Asks the spawner for an enemy of `stats` at `position`.
-    virtual void OnAttackBehaviorWantedToSpawnAnEnemy(const UnitStats& stats, engine::Vector2 position);
+    virtual void OnAttackBehaviorWantedToSpawnAnEnemy(const std::shared_ptr<UnitStats>& stats,
+                                                      engine::Vector2 position);
     /// The contact hit box touched `unit`: the enemy slows itself.
     virtual void OnHitSomething(Unit& unit);
 

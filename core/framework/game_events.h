@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/event.h"
@@ -23,7 +24,8 @@ public:
     static inline engine::Event<> OnWaveOver;
     static inline engine::Event<CardBase&, bool> OnCardChanged;
     static inline engine::Event<> OnLanguageChanged;
-    static inline engine::Event<const UnitStats&, engine::Vector2> OnEnemySpawnRequested;
+    /// Carries the shared stats record: the spawned enemy keeps it.
+    static inline engine::Event<const std::shared_ptr<UnitStats>&, engine::Vector2> OnEnemySpawnRequested;
     static inline engine::Event<Unit&> OnEnemyBoosted;
     static inline engine::Event<Unit&> OnEnemyHealed;
     static inline engine::Event<int, bool> OnPlayerHeal;
@@ -50,7 +52,7 @@ public:
     static void RaiseWaveOver() { OnWaveOver.Raise(); }
     static void RaiseCardChanged(CardBase& card, bool added) { OnCardChanged.Raise(card, added); }
     static void RaiseLanguageChanged() { OnLanguageChanged.Raise(); }
-    static void RaiseEnemySpawnRequested(const UnitStats& stats, engine::Vector2 position) {
+    static void RaiseEnemySpawnRequested(const std::shared_ptr<UnitStats>& stats, engine::Vector2 position) {
         OnEnemySpawnRequested.Raise(stats, position);
     }
     static void RaiseEnemyBoosted(Unit& enemy) { OnEnemyBoosted.Raise(enemy); }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int FIRST_LAYER = 8;
 
-constexpr std::array<const char*, 11> LAYERS{
+constexpr std::array<const char*, 12> LAYERS{
     GameLayers::PLAYER,
     GameLayers::AI_PLAYER,
     GameLayers::ENEMY,
@@ -22,10 +22,11 @@ constexpr std::array<const char*, 11> LAYERS{
     GameLayers::PICKUP,
     GameLayers::PICKUP_AREA,
     GameLayers::BURNING_AREA,
+    GameLayers::BIRTH,
 };
 
 // Every other pair of game layers never meets.
-constexpr std::array<std::pair<const char*, const char*>, 15> MEETING{{
+constexpr std::array<std::pair<const char*, const char*>, 18> MEETING{{
     {GameLayers::PLAYER, GameLayers::ENEMY_PROJECTILES},
     {GameLayers::PLAYER, GameLayers::NEUTRAL_PROJECTILES},
     {GameLayers::PLAYER, GameLayers::NEUTRAL_WEAPON},
@@ -41,6 +42,9 @@ constexpr std::array<std::pair<const char*, const char*>, 15> MEETING{{
     {GameLayers::ENEMY, GameLayers::NEUTRAL_WEAPON},
     {GameLayers::ENEMY, GameLayers::BURNING_AREA},
     {GameLayers::PICKUP, GameLayers::PICKUP_AREA},
+    {GameLayers::BIRTH, GameLayers::PLAYER},
+    {GameLayers::BIRTH, GameLayers::AI_PLAYER},
+    {GameLayers::BIRTH, GameLayers::ENEMY},
 }};
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
     static constexpr const char* PICKUP = "Pickup";
     static constexpr const char* PICKUP_AREA = "Pickup_Area";
     static constexpr const char* BURNING_AREA = "Burning_Area";
+    /// Birth markers: the units standing on one block it.
+    static constexpr const char* BIRTH = "Birth";
 
     /// Names the layers in the current physics world and sets the collision matrix between them.
     static void Setup();

@@ -15,6 +15,7 @@
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
 #include "core/run/map_mananger.h"
+#include "core/run/ui_match_infor.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
@@ -24,13 +25,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/combat_templates.h"
+#include "scenes/game_level/direct_wave_start.h"
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/game_level_layout.h"
 #include "scenes/game_level/pickup_templates.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
+#include "scenes/game_level/spawner_templates.h"
 #include "scenes/game_level/template_parts.h"
-#include "scenes/game_level/training_ground.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {
@@ -90,7 +92,10 @@ void BuildWalls(engine::SceneObject& bounds, engine::Vector2 mapSize) {
 GameManager& BuildManagers(engine::Scene& scene) {
     engine::SceneObject& object = scene.CreateObject("GameManager");
     GameManager& match = object.AddComponent<GameManager>();
-    match.EntitySpawnerManager = object.AddComponent<EntitySpawnerManager>();
+    EntitySpawnerManager& spawner = object.AddComponent<EntitySpawnerManager>();
+    SpawnerTemplates::Configure(spawner);
+    match.EntitySpawnerManager = spawner;
+    object.AddComponent<UIMatchInfor>();
     ProjectilesPool& projectiles = object.AddComponent<ProjectilesPool>();
     projectiles.DefaulPlayerProjectile = CombatTemplates::PLAYER_PROJECTILE;
     projectiles.DefaultExplosion = CombatTemplates::EXPLOSION;
@@ -100,7 +105,7 @@ GameManager& BuildManagers(engine::Scene& scene) {
     match.EffectPoolManager = effects;
     object.AddComponent<AudioManager>();
     object.AddComponent<TipManager>();
-    object.AddComponent<TrainingGround>();
+    object.AddComponent<DirectWaveStart>();
     return match;
 }
 
@@ -125,6 +130,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
                        [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, "Ornament"); });
     EffectTemplates::Register(templates);
     CombatTemplates::Register(templates);
+    SpawnerTemplates::Register(templates);
     PlayerTemplate::Register(templates);
     PickupTemplates::Register(templates);
 }

@@ -88,6 +88,7 @@ TEST_F(GameLevelRunDataTest, ALivingEnemyLinkFollowsTheSpawnersLivingEnemies) {
     link->StatScaled = "living_enemy";
     link->NumberStatScaled = 1;
     link->ApplyEffect(*local);
+    TrainingGround::PlaceDummies();
     local->LinkedStats.RecomputeLinkedStats();
     const int living = LivingDummies();
     ASSERT_GT(living, 0);

@@ -53,7 +53,7 @@ protected:
 TEST_F(GameLevelTest, TheArenaIsDrawnAndTwoMapLooksDiffer) {
     engine::Image first = DrawArena(0);
     ASSERT_EQ(first.Width(), 1136);
-    EXPECT_GT(first.CountPixelsOtherThan(first.GetPixel(0, 0)), 10000) << "ground, ornaments, the player, the dummies";
+    EXPECT_GT(first.CountPixelsOtherThan(first.GetPixel(0, 0)), 10000) << "ground, ornaments, the player";
     engine::Image second = DrawArena(1);
     ASSERT_EQ(second.Height(), 640);
     EXPECT_GT(DifferingPixels(first, second), 1136 * 640 / 2) << "another ground colour and other ornaments";

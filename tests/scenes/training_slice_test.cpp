@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
-#include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
 #include "core/units/unit.h"
 #include "engine/io/resources.h"
@@ -12,17 +13,23 @@
 
 namespace {
 
-/// The run scene as it starts on its own: the local player with a starting weapon among standing dummies.
+/// The run scene as it starts on its own, the local player with a starting weapon, and a ring of standing dummies
+/// inside its reach.
 class TrainingSliceTest : public test::RunSceneTest {
 protected:
-    TrainingSliceTest() { LoadRun(); }
+    TrainingSliceTest() {
+        LoadRun();
+        dummies = TrainingGround::PlaceDummies();
+    }
 
-    int LivingDummies() {
+    int LivingDummies() const {
         int living = 0;
-        for (Entity* entity : GameManager::Instance()->EntitySpawnerManager.Get()->GetllAllEnemies())
-            living += entity->IsDead ? 0 : 1;
+        for (const engine::Ref<Unit>& dummy : dummies)
+            living += dummy.Get() && !dummy.Get()->IsDead ? 1 : 0;
         return living;
     }
+
+    std::vector<engine::Ref<Unit>> dummies;
 };
 
 TEST_F(TrainingSliceTest, TheStartingWeaponKillsEveryDummy) {

@@ -10,6 +10,7 @@
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "core/run/ui_match_infor.h"
 #include "engine/core/fatal_failure.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
@@ -30,6 +31,7 @@ void ResetProcessState() {
     ItemService::Reset();
     PlayerRunData::Reset();
     GameManager::Reset();
+    UIMatchInfor::Reset();
     ADMgr::Reset();
     Advertisement::Reset();
     engine::Input::Reset();

@@ -1,0 +1,102 @@
+#include "scenes/game_level/direct_wave_start.h"
+
+#include <memory>
+
+#include "combat/cards/character_card.h"
+#include "combat/cards/weapon_card.h"
+#include "combat/particles/effect_pool_manager.h"
+#include "combat/projectiles/projectiles_pool.h"
+#include "combat/weapons/weapon_stats.h"
+#include "core/content/game_data.h"
+#include "core/framework/app_state.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
+#include "core/run/main_service.h"
+#include "core/run/map_mananger.h"
+#include "core/run/player_run_data.h"
+#include "core/run/ui_match_infor.h"
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr float LIVE_MAP_FACTOR = 5.0f;
+
+struct Pick {
+    std::shared_ptr<CharacterCard> character;
+    std::shared_ptr<WeaponCard> weapon;
+};
+
+// The quickest-firing ranged starting weapon of an unlocked character, so the run shows the most of a fight; the
+// first character's first weapon when none shoots.
+Pick QuickestStart(const GameData& data) {
+    Pick pick{data.AllCharacter.front(), nullptr};
+    for (const auto& character : data.AllCharacter) {
+        if (character->IsLock()) continue;
+        for (const auto& weapon : character->FirstWeapons) {
+            if (!weapon || !weapon->IsRangedWeapon() || !weapon->Stats) continue;
+            if (!pick.weapon || weapon->Stats->coolDown < pick.weapon->Stats->coolDown) pick = {character, weapon};
+        }
+    }
+    if (!pick.weapon && !pick.character->FirstWeapons.empty()) pick.weapon = pick.character->FirstWeapons.front();
+    return pick;
+}
+
+// The run service will size the map at its wave entry; until then the first wave is sized here.
+void SizeMap(EntitySpawnerManager& spawner) {
+    MapMananger* map = MapMananger::Instance();
+    if (map == nullptr) return;
+    float factor = AppState::Instance().Mode == PlayMode::Live ? LIVE_MAP_FACTOR : 1.0f;
+    if (const PlayerRunData* local = PlayerRunData::GetLocal()) factor += local->GetTotalStat("map_size") * 0.01f;
+    spawner.MapSize = map->SetMapSize(factor);
+}
+
+}  // namespace
+
+void DirectWaveStart::Start() {
+    StartRoutine("EnterFirstWave", EnterFirstWave());
+}
+
+engine::Routine DirectWaveStart::EnterFirstWave() {
+    // The map picks its look at the end of its first frame; a wave enters after that.
+    co_await engine::WaitForSeconds{0.1f};
+    const GameData* data = GameData::Instance();
+    GameManager* match = GameManager::Instance();
+    EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr;
+    UIMatchInfor* timer = UIMatchInfor::Instance();
+    if (data == nullptr || data->AllWaveData.empty() || spawner == nullptr || timer == nullptr) {
+        engine::Log::Error("{}: no waves, spawner or wave timer; no wave is entered", Name());
+        co_return;
+    }
+    PlayerRunData::CurrentWave = 0;
+    timer->InitData(data->GetDifficultySettings(GameManager::GameDifficulty), GameManager::GameDifficulty);
+    GameManager::SetMatchState(MatchState::Playing);
+    const WaveData wave = data->AllWaveData.front();
+    spawner->EnterWave(wave);
+    SizeMap(*spawner);
+    if (MainService* service = MainService::Instance()) service->OnWaveEnter();
+    if (ProjectilesPool* pool = ProjectilesPool::Instance()) pool->CreateCache();
+    timer->EnterLevel(wave);
+    if (EffectPoolManager* effects = EffectPoolManager::Instance()) effects->SetCleanUpState(false);
+    EnterLocalPlayer();
+}
+
+void DirectWaveStart::EnterLocalPlayer() {
+    GameManager* match = GameManager::Instance();
+    PlayerReferences* references = match ? match->LocalPlayerReferences.Get() : nullptr;
+    FirstPlayerController* player = references ? references->FirstPlayer.Get() : nullptr;
+    PlayerRunData* runData = player ? player->RunData() : nullptr;
+    const GameData* data = GameData::Instance();
+    if (runData == nullptr || data == nullptr || data->AllCharacter.empty()) {
+        engine::Log::Error("{}: no local player, participant or character to enter the wave with", Name());
+        return;
+    }
+    // Without the selection page nothing was chosen.
+    if (runData->Weapons.empty()) {
+        Pick pick = QuickestStart(*data);
+        runData->SetCharacter(pick.character);
+        if (pick.weapon) runData->AddWeapon(pick.weapon, true);
+    }
+    player->Init();
+}
