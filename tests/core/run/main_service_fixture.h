@@ -22,6 +22,7 @@
 #include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/pickup_templates.h"
 #include "scenes/game_level/player_template.h"
+#include "scenes/game_level/spawner_templates.h"
 #include "tests/combat/projectiles/projectile_fixture.h"
 
 namespace test {
@@ -38,9 +39,10 @@ public:
     bool IsBotPlayer() const override { return true; }
 };
 
-/// Projectiles (see `ProjectileTest`) plus the run service with its pickup template, the wave timer of a
-/// 20-wave difficulty, and the local player from its template at the origin with 10 health, in a playing first
-/// wave whose pickup caches exist. Every float draw is `random->fallback` (0.99) unless a test scripts more.
+/// Projectiles (see `ProjectileTest`) plus the run service with its pickup template, the spawner's birth marker,
+/// the wave timer of a 20-wave difficulty, and the local player from its template at the origin with 10 health, in a
+/// playing first wave whose pickup caches exist. Every float draw is `random->fallback` (0.99) unless a test scripts
+/// more.
 class MainServiceTest : public ProjectileTest {
 protected:
     static constexpr int REGULAR_WAVES = 20;
@@ -52,6 +54,8 @@ protected:
         CombatTemplates::Register(engine.Templates());
         PlayerTemplate::Register(engine.Templates());
         PickupTemplates::Register(engine.Templates());
+        SpawnerTemplates::Register(engine.Templates());
+        SpawnerTemplates::Configure(*spawner);
         auto items = std::make_unique<ItemService>();
         items->PickTemplate = PickupTemplates::PICK;
         items->BoxSprite = BOX;
