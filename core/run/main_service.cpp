@@ -157,6 +157,8 @@ void MainService::StartFinishAfterBoss() {
 }
 
 engine::Routine MainService::GameFinishDelayRoutine() {
+    // The wave must not time out during the delay: the boss's win comes first.
+    if (UIMatchInfor::GameTimeLeft == 1) UIMatchInfor::GameTimeLeft = 2;
     co_await engine::WaitForSeconds{FINISH_DELAY};
     if (GameManager* match = GameManager::Instance()) match->GameFinish(true);
 }

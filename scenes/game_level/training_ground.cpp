@@ -37,7 +37,7 @@ Unit* TrainingGround::PlaceDummy(engine::Vector2 position, int health) {
     GameManager* match = GameManager::Instance();
     if (EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr) {
         spawner->AddEnemy(*dummy);
-        // A new object, as the spawner announces its own: the run service gives its death loot.
+        // A new object, announced as the spawner announces its own: the run service gives its death loot.
         spawner->OnEntitySpawn.Raise(*dummy, UnitKind::ENEMY);
     }
     return dummy;
