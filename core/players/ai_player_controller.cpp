@@ -20,6 +20,7 @@ void AIPlayerController::Awake() {
     Unit::Awake();
     FaceRight = true;
     OnHealthUpdate.Add(*this, &AIPlayerController::UpdateHealthBar);
+    HandleStepSounds(GetAnimator());
 }
 
 void AIPlayerController::Start() {

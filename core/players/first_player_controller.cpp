@@ -44,7 +44,6 @@
 namespace {
 
 constexpr float SOUND_PITCH_RANDOMNESS = 0.1f;
-constexpr float STEP_SOUND_VOLUME = -0.6f;
 
 bool HasEntries(const PlayerRunData& data, std::string_view key) {
     std::shared_ptr<EffectList> list = data.GetContainer<EffectList>(key);
@@ -74,9 +73,7 @@ void FirstPlayerController::Awake() {
     OnHealthUpdate.Add(*this, &FirstPlayerController::UpdateHealthBar);
     GameEvents::OnPlayerHeal.Add(*this, &FirstPlayerController::OnHealingEffect);
     GameEvents::OnPlayerLifeSteal.Add(*this, [this](int amount) { Vitality.OnLifeSteal(amount); });
-    if (engine::Animator* animator = PlayerAnimator()) {
-        animator->AddEventHandler("PlayStepSound", *this, &FirstPlayerController::PlayStepSound);
-    }
+    HandleStepSounds(PlayerAnimator());
 }
 
 void FirstPlayerController::Start() {
@@ -363,10 +360,6 @@ void FirstPlayerController::Rebirth() {
     Knockback = engine::Vector2::Zero();
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
     Vitality.StartInvincibility(REBIRTH_INVULNERABILITY);
-}
-
-void FirstPlayerController::PlayStepSound() {
-    PlaySound(StepSounds, STEP_SOUND_VOLUME, SOUND_PITCH_RANDOMNESS);
 }
 
 engine::Animator* FirstPlayerController::PlayerAnimator() const {

@@ -73,7 +73,6 @@ public:
     void CleanUp();
     /// Back to life at the origin with full health and a moment of invulnerability.
     void Rebirth();
-    void PlayStepSound();
 
     engine::Ref<::PlayerReferences> PlayerReferences;
     std::shared_ptr<WeaponStats> ExplosionStats;

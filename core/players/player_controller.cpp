@@ -38,6 +38,8 @@ constexpr std::string_view NOT_MOVING_LIST = "temp_stats_while_not_moving";
 // The materials entries of the moving and standing lists pay every second instead of adding a stat.
 constexpr std::string_view PERCENT_MATERIALS = "percent_materials";
 constexpr const char* WALK = "Walk";
+constexpr float STEP_SOUND_VOLUME = -0.6f;
+constexpr float STEP_PITCH_RANDOMNESS = 0.1f;
 constexpr float ATTRACT_RADIUS = 150.0f;
 constexpr float MIN_ATTRACT_RADIUS = 30.0f;
 // The ring's angle and radius grow with the count; one weapon hangs below the player.
@@ -325,6 +327,14 @@ PlayerRunData* PlayerController::RequireRunData(std::string_view action) const {
     PlayerRunData* data = RunData();
     if (!data) engine::Log::Error("{}: {} needs a participant with run data; there is none", Name(), action);
     return data;
+}
+
+void PlayerController::PlayStepSound() {
+    PlaySound(StepSounds, STEP_SOUND_VOLUME, STEP_PITCH_RANDOMNESS);
+}
+
+void PlayerController::HandleStepSounds(engine::Animator* animator) {
+    if (animator) animator->AddEventHandler("PlayStepSound", *this, &PlayerController::PlayStepSound);
 }
 
 void PlayerController::DestroyWeapons() {

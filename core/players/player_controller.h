@@ -69,6 +69,8 @@ public:
     void ClearAppeareance();
     /// `right` faces right; left mirrors the body.
     void SetFacing(bool right);
+    /// A step of the walk clip: a random step sound, quieter than the rest.
+    void PlayStepSound();
     /// Rolls the chance damage entries under `key` and hits a random live enemy with their sum.
     void HandleStatDamages(std::string_view key);
     /// No weapon waits longer than its card's cooldown.
@@ -112,6 +114,8 @@ protected:
     virtual void OnAttractAreaEnter(engine::Collider2D& /*other*/) {}
     /// Takes the attract and pickup areas' listeners (the subclasses' first frame); a missing area is logged.
     void ListenToPickupAreas();
+    /// The walk clip's steps of `animator` (none: nothing) play `PlayStepSound`.
+    void HandleStepSounds(engine::Animator* animator);
     /// Leaves the relays `ListenToPickupAreas` listened to.
     void StopListeningToPickupAreas();
     /// The animator whose "Walk" the walk sets.
