@@ -15,11 +15,9 @@
 #include "combat/weapons/weapon_base.h"
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
-#include "core/audio/audio_manager.h"
 #include "core/content/appearance_data.h"
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
-#include "core/framework/on_trigger_event.h"
 #include "core/framework/port.h"
 #include "core/players/player_hud_port.h"
 #include "core/players/player_references.h"
@@ -32,14 +30,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/templates.h"
 #include "engine/core/transform.h"
-#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/animator.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace {
 

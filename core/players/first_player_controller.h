@@ -1,14 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/players/player_controller.h"
 #include "core/players/player_vitality.h"
-#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/vector2.h"
@@ -16,16 +12,9 @@
 namespace engine {
 class Animator;
 class Collider2D;
-class ParticleSystem;
-class SpriteRenderer;
-class Transform;
 }  // namespace engine
 
-struct AppearanceData;
-class OnTriggerEvent;
-class PickupBase;
 class PlayerReferences;
-class WeaponCard;
 class WeaponStats;
 
 /// The local player: walks where the move joystick points, lays its weapons out in a ring, attracts and collects

@@ -28,11 +28,10 @@ public:
     /// Lets go of the keys.
     void OnDisable() override;
 
+private:
     /// Holds the keys whose directions lie within 67.5° of `direction` (one or two keys: the nearest of the
     /// eight a keyboard gives); none for zero.
     static void HoldKeysToward(engine::Vector2 direction);
-
-private:
     /// The local player while a match is being played and it is alive; null otherwise.
     static FirstPlayerController* PlayerToSteer();
     SteeringSituation Gather(const FirstPlayerController& player);
