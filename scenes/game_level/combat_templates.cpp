@@ -36,18 +36,39 @@ constexpr float DUMMY_RADIUS = 26.0f;
 // Templates the content names before their objects are built. Each stands in as the training dummy, so the
 // content check holds and whatever spawns one gets a unit it can place; the class pair that builds the real
 // object registers its path and takes it off this list.
+// One a line, so taking one off touches one line.
+// clang-format off
 constexpr const char* STAND_IN_TEMPLATES[] = {
-    "Prefabs/Enemies/BlightedTree", "Prefabs/Enemies/Broodmother", "Prefabs/Enemies/Brute",
-    "Prefabs/Enemies/Charger",      "Prefabs/Enemies/Chaser",      "Prefabs/Enemies/Egg",
-    "Prefabs/Enemies/Gnat",         "Prefabs/Enemies/Hatchling",   "Prefabs/Enemies/Lamprey",
-    "Prefabs/Enemies/Mender",       "Prefabs/Enemies/Runner",      "Prefabs/Enemies/Slasher",
-    "Prefabs/Enemies/Spitter",      "Prefabs/Enemies/Stalker",     "Prefabs/Enemies/Tentacle",
-    "Prefabs/Enemies/Warcaller",    "Prefabs/Elites/Hive",         "Prefabs/Elites/Juggernaut",
-    "Prefabs/Elites/Sniper",        "Prefabs/Bosses/Monk",         "Prefabs/Bosses/Predator",
-    "Prefabs/Bosses/Rhino",         "Prefabs/Neutrals/Tree",       "Prefabs/Structures/FlameTurret",
-    "Prefabs/Structures/Garden",    "Prefabs/Structures/Landmine", "Prefabs/Structures/Turret",
+    "Prefabs/Enemies/BlightedTree",
+    "Prefabs/Enemies/Broodmother",
+    "Prefabs/Enemies/Brute",
+    "Prefabs/Enemies/Charger",
+    "Prefabs/Enemies/Chaser",
+    "Prefabs/Enemies/Egg",
+    "Prefabs/Enemies/Gnat",
+    "Prefabs/Enemies/Hatchling",
+    "Prefabs/Enemies/Lamprey",
+    "Prefabs/Enemies/Mender",
+    "Prefabs/Enemies/Runner",
+    "Prefabs/Enemies/Slasher",
+    "Prefabs/Enemies/Spitter",
+    "Prefabs/Enemies/Stalker",
+    "Prefabs/Enemies/Tentacle",
+    "Prefabs/Enemies/Warcaller",
+    "Prefabs/Elites/Hive",
+    "Prefabs/Elites/Juggernaut",
+    "Prefabs/Elites/Sniper",
+    "Prefabs/Bosses/Monk",
+    "Prefabs/Bosses/Predator",
+    "Prefabs/Bosses/Rhino",
+    "Prefabs/Neutrals/Tree",
+    "Prefabs/Structures/FlameTurret",
+    "Prefabs/Structures/Garden",
+    "Prefabs/Structures/Landmine",
+    "Prefabs/Structures/Turret",
     "Prefabs/Pickups/Pick",
 };
+// clang-format on
 
 // A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.
 engine::ParticleSystem& AddMuzzleParticles(engine::SceneObject& muzzle, const char* name, const char* sprite,
