@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     Options options;
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay,
-                 "Let a bot press through the consent and start-up pages (it does not play a run yet)");
+                 "Let a bot press through the consent and start-up pages and steer the player in the arena");
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", options.seed,
                    "Seed of the random service, for a reproducible run (without it, the seed drawn is logged)");
@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(options.dataDir);
     ApplyStartupSettings(options);
     PlatformServices::Install();
-    engine::Engine engine(engine::RunSeed::Choose(options.seed));
+    const uint32_t seed = engine::RunSeed::Choose(options.seed);
+    engine::Engine engine(seed);
     engine.AddSystem(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
     SceneCatalog::RegisterAll(engine);
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "marrowvale: there is no scene named \"{}\"\n", options.startScene);
         return 2;
     }
-    if (options.autoplay) AutoplayPlayer::Install();
+    if (options.autoplay) AutoplayPlayer::Install(seed);
     engine.Scenes().LoadScene(SceneCatalog::FIRST_SCENE);
     engine.Scenes().ApplyPendingLoads();
 

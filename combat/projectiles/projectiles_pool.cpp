@@ -1,5 +1,6 @@
 #include "combat/projectiles/projectiles_pool.h"
 
+#include "combat/projectiles/enemy_projectile.h"
 #include "combat/projectiles/player_explosion.h"
 #include "combat/projectiles/projectile.h"
 #include "core/framework/scene_instance.h"
@@ -10,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
+#include "engine/core/transform.h"
 
 ProjectilesPool* ProjectilesPool::Instance() {
     return FindSceneInstance(s_instance);
@@ -137,6 +139,14 @@ void ProjectilesPool::ClearCache() {
     m_AllProjectilesPool.clear();
     m_LiveProjectiles.clear();
     m_liveSlots.clear();
+}
+
+void ProjectilesPool::AppendEnemyProjectilePositions(std::vector<engine::Vector2>& positions) const {
+    for (const engine::Ref<Projectile>& entry : m_LiveProjectiles) {
+        const auto* shot = dynamic_cast<const EnemyProjectile*>(entry.Get());
+        if (shot && shot->IsActiveAndEnabled() && !shot->IsBeingDisabled())
+            positions.push_back(shot->GetTransform().Position());
+    }
 }
 
 size_t ProjectilesPool::QueuedCount(std::string_view templatePath) const {

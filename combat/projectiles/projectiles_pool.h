@@ -10,6 +10,7 @@
 
 #include "core/framework/behaviour_base.h"
 #include "engine/core/ref.h"
+#include "engine/core/vector2.h"
 
 namespace engine {
 class Scene;
@@ -49,6 +50,8 @@ public:
     void ClearCache();
 
     size_t LiveCount() const { return m_liveSlots.size(); }
+    /// Appends where every enemy shot in flight is now, in world pixels (read-only; for steering around them).
+    void AppendEnemyProjectilePositions(std::vector<engine::Vector2>& positions) const;
     size_t QueuedCount(std::string_view templatePath) const;
     size_t QueuedExplosions() const { return m_AllExplosionsPool.size(); }
 

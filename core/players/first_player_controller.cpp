@@ -15,11 +15,9 @@
 #include "combat/weapons/weapon_base.h"
 #include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
-#include "core/audio/audio_manager.h"
 #include "core/content/appearance_data.h"
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
-#include "core/framework/on_trigger_event.h"
 #include "core/framework/port.h"
 #include "core/players/player_hud_port.h"
 #include "core/players/player_references.h"
@@ -32,24 +30,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/templates.h"
 #include "engine/core/transform.h"
-#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/animator.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace {
 
-constexpr const char* WALK = "Walk";
-constexpr float ATTRACT_RADIUS = 150.0f;
-constexpr float MIN_ATTRACT_RADIUS = 30.0f;
 constexpr float SOUND_PITCH_RANDOMNESS = 0.1f;
-constexpr float STEP_SOUND_VOLUME = -0.6f;
-// The ring's angle and radius grow with the count; one weapon hangs below the player.
-constexpr engine::Vector2 SINGLE_WEAPON_SLOT{0.0f, -30.0f};
 
 bool HasEntries(const PlayerRunData& data, std::string_view key) {
     std::shared_ptr<EffectList> list = data.GetContainer<EffectList>(key);
@@ -66,18 +54,10 @@ std::shared_ptr<T> FirstEntry(const PlayerRunData& data, std::string_view key) {
     return entry;
 }
 
-PickupBase* PickupOf(engine::Collider2D& collider) {
-    return collider.GetSceneObject().GetComponent<PickupBase>();
-}
-
 }  // namespace
 
-engine::Vector2 FirstPlayerController::WeaponSlot(int index, int count) {
-    if (count == 1) return SINGLE_WEAPON_SLOT;
-    float n = static_cast<float>(count);
-    float angle = (2.0f / n * (static_cast<float>(index) + 0.5f) - 1.0f) * std::numbers::pi_v<float>;
-    float radius = count < 7 ? n + 40.0f : 5.0f * n + 30.0f;
-    return {std::sin(angle) * radius, std::cos(angle) * radius - 20.0f + 3.0f * n};
+engine::Animator* FirstPlayerController::WalkAnimator() const {
+    return PlayerAnimator();
 }
 
 void FirstPlayerController::Awake() {
@@ -87,34 +67,18 @@ void FirstPlayerController::Awake() {
     OnHealthUpdate.Add(*this, &FirstPlayerController::UpdateHealthBar);
     GameEvents::OnPlayerHeal.Add(*this, &FirstPlayerController::OnHealingEffect);
     GameEvents::OnPlayerLifeSteal.Add(*this, [this](int amount) { Vitality.OnLifeSteal(amount); });
-    if (engine::Animator* animator = PlayerAnimator()) {
-        animator->AddEventHandler("PlayStepSound", *this, &FirstPlayerController::PlayStepSound);
-    }
+    HandleStepSounds(PlayerAnimator());
 }
 
 void FirstPlayerController::Start() {
-    if (OnTriggerEvent* attract = ItemAttractArea.Get()) {
-        attract->AddTriggerEnterListener(*this, &FirstPlayerController::OnAttractAreaEnter);
-        attract->AddTriggerExitListener(*this, &FirstPlayerController::OnAttractAreaExit);
-    } else {
-        engine::Log::Error("{}: no attract area; pickups will not fly to the player", Name());
-    }
-    if (OnTriggerEvent* pickup = ItemPickupArea.Get()) {
-        pickup->AddTriggerEnterListener(*this, &FirstPlayerController::OnPickupAreaEnter);
-    } else {
-        engine::Log::Error("{}: no pickup area; pickups cannot be collected", Name());
-    }
+    ListenToPickupAreas();
 }
 
 void FirstPlayerController::OnDestroy() {
     // The events are class-wide and outlive every scene: a destroyed player must not stay listed there.
     GameEvents::OnPlayerHeal.RemoveAll(*this);
     GameEvents::OnPlayerLifeSteal.RemoveAll(*this);
-    if (OnTriggerEvent* attract = ItemAttractArea.Get()) {
-        attract->RemoveTriggerEnterListener(*this);
-        attract->RemoveTriggerExitListener(*this);
-    }
-    if (OnTriggerEvent* pickup = ItemPickupArea.Get()) pickup->RemoveTriggerEnterListener(*this);
+    StopListeningToPickupAreas();
     Unit::OnDestroy();
 }
 
@@ -154,18 +118,6 @@ void FirstPlayerController::Init() {
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
 }
 
-void FirstPlayerController::SetPickRange() {
-    PlayerRunData* data = RequireRunData("SetPickRange");
-    OnTriggerEvent* area = ItemAttractArea.Get();
-    auto* circle = area ? dynamic_cast<engine::CircleCollider2D*>(area->Collider()) : nullptr;
-    if (!data || !circle) {
-        engine::Log::Warning("{}: no circular attract area to size", Name());
-        return;
-    }
-    float range = ATTRACT_RADIUS + PercentOf(data->GetTotalStat("pickup_range"), ATTRACT_RADIUS);
-    circle->SetRadius(std::max(MIN_ATTRACT_RADIUS, range));
-}
-
 void FirstPlayerController::PrepareExplosionStats() {
     PlayerRunData* data = RequireRunData("PrepareExplosionStats");
     if (!data) return;
@@ -177,10 +129,7 @@ void FirstPlayerController::PrepareExplosionStats() {
 void FirstPlayerController::ApplyItemEffect() {
     PlayerRunData* data = RequireRunData("ApplyItemEffect");
     if (!data) return;
-    for (const engine::Ref<WeaponBase>& entry : m_currentWeapons) {
-        if (WeaponBase* weapon = entry.Get()) engine::Destroy(weapon->GetSceneObject());
-    }
-    m_currentWeapons.clear();
+    DestroyWeapons();
     for (const std::shared_ptr<WeaponCard>& card : data->Weapons)
         AddWeapon(card);
     SetAllWeaponPos();
@@ -190,58 +139,6 @@ void FirstPlayerController::ApplyItemEffect() {
     }
     UpdatePlayerStats();
     CurrentStats.CopyFrom(MaxStats, false);
-}
-
-void FirstPlayerController::AddWeapon(const std::shared_ptr<WeaponCard>& card) {
-    if (!card) {
-        engine::Log::Error("{}: a missing weapon card is not given to the player", Name());
-        return;
-    }
-    const std::string& path = card->IsRangedWeapon() ? RangedWeapon : MeleeWeapon;
-    engine::SceneObject* object = engine::Instantiate(path, WeaponContainer.Get());
-    if (!object) return;
-    auto* weapon = object->GetComponent<WeaponBase>();
-    if (!weapon) {
-        engine::Log::Error("{}: weapon template \"{}\" has no weapon on its root; {} is not given", Name(), path,
-                           card->ItemName);
-        engine::Destroy(*object);
-        return;
-    }
-    weapon->WeaponEnable(*this, card);
-    m_currentWeapons.emplace_back(*weapon);
-}
-
-void FirstPlayerController::SetAllWeaponPos() {
-    int count = static_cast<int>(m_currentWeapons.size());
-    for (int i = 0; i < count; ++i) {
-        if (WeaponBase* weapon = m_currentWeapons[static_cast<size_t>(i)].Get()) {
-            weapon->AttachWeapon(WeaponSlot(i, count), 0.0f);
-        }
-    }
-}
-
-void FirstPlayerController::UpdatePlayerSkin(const AppearanceData& appearance) {
-    auto found = AppearanceRenderers.find(appearance.Position);
-    engine::SpriteRenderer* renderer = found != AppearanceRenderers.end() ? found->second.Get() : nullptr;
-    if (!renderer) {
-        engine::SpriteRenderer* body = Body();
-        engine::SceneObject* slot = body ? engine::Instantiate(AppearanceTemplate, &body->GetTransform()) : nullptr;
-        renderer = slot ? slot->GetComponent<engine::SpriteRenderer>() : nullptr;
-        if (!renderer) {
-            engine::Log::Error("{}: no look slot \"{}\" could be made from \"{}\"", Name(), appearance.Position,
-                               AppearanceTemplate);
-            return;
-        }
-        AppearanceRenderers[appearance.Position] = *renderer;
-    }
-    renderer->SetSprite(appearance.Sprite());
-    renderer->SetSortingOrder(appearance.Depth);
-}
-
-void FirstPlayerController::ClearAppeareance() {
-    for (auto& [position, entry] : AppearanceRenderers) {
-        if (engine::SpriteRenderer* renderer = entry.Get()) renderer->SetSprite(nullptr);
-    }
 }
 
 void FirstPlayerController::UpdatePlayerStats() {
@@ -319,27 +216,6 @@ void FirstPlayerController::FaceMovementDirection(engine::Vector2 movement) {
     }
 }
 
-void FirstPlayerController::SetFacing(bool right) {
-    FaceRight = right;
-    engine::SpriteRenderer* body = Body();
-    if (!body) return;
-    engine::Transform& placement = body->GetTransform();
-    engine::Vector2 scale = placement.LocalScale();
-    float x = std::abs(scale.x);
-    placement.SetLocalScale({right ? x : -x, scale.y});
-}
-
-void FirstPlayerController::SetWalking(bool walking) {
-    if (engine::ParticleSystem* smoke = RunSmoke.Get()) {
-        if (walking) {
-            smoke->Play();
-        } else {
-            smoke->Stop();
-        }
-    }
-    if (engine::Animator* animator = PlayerAnimator()) animator->SetBool(WALK, walking);
-}
-
 void FirstPlayerController::OnAttractAreaEnter(engine::Collider2D& other) {
     PickupBase* pickup = PickupOf(other);
     if (!pickup) return;
@@ -347,28 +223,6 @@ void FirstPlayerController::OnAttractAreaEnter(engine::Collider2D& other) {
         HeldPickups.emplace_back(*pickup);
     } else {
         pickup->AttractedBy = GetTransform();
-    }
-}
-
-void FirstPlayerController::OnAttractAreaExit(engine::Collider2D& other) {
-    PickupBase* pickup = PickupOf(other);
-    if (pickup && pickup->PickupType != DropType::Gold) ForgetHeldPickup(*pickup);
-}
-
-void FirstPlayerController::OnPickupAreaEnter(engine::Collider2D& other) {
-    PickupBase* pickup = PickupOf(other);
-    if (!pickup) return;
-    pickup->Pickup();
-    ForgetHeldPickup(*pickup);
-}
-
-void FirstPlayerController::ForgetHeldPickup(const PickupBase& pickup) {
-    std::erase_if(HeldPickups, [&](const engine::Ref<PickupBase>& held) { return held.Get() == &pickup; });
-}
-
-void FirstPlayerController::ReleaseHeldPickups() {
-    for (const engine::Ref<PickupBase>& held : HeldPickups) {
-        if (PickupBase* pickup = held.Get()) pickup->AttractedBy = GetTransform();
     }
 }
 
@@ -502,25 +356,7 @@ void FirstPlayerController::Rebirth() {
     Vitality.StartInvincibility(REBIRTH_INVULNERABILITY);
 }
 
-void FirstPlayerController::PlayStepSound() {
-    PlaySound(StepSounds, STEP_SOUND_VOLUME, SOUND_PITCH_RANDOMNESS);
-}
-
-void FirstPlayerController::PlaySound(const std::vector<std::string>& clips, float volumeChange,
-                                      float pitchRandomness) const {
-    if (clips.empty()) return;
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Play2D(GameUtils::RandomElement(clips), volumeChange, pitchRandomness, false);
-    }
-}
-
 engine::Animator* FirstPlayerController::PlayerAnimator() const {
     const ::PlayerReferences* references = PlayerReferences.Get();
     return references ? references->Animator.Get() : nullptr;
-}
-
-PlayerRunData* FirstPlayerController::RequireRunData(std::string_view action) const {
-    PlayerRunData* data = RunData();
-    if (!data) engine::Log::Error("{}: {} needs a participant with run data; there is none", Name(), action);
-    return data;
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/players/player_controller.h"
 #include "core/players/player_vitality.h"
-#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/vector2.h"
@@ -16,16 +12,9 @@
 namespace engine {
 class Animator;
 class Collider2D;
-class ParticleSystem;
-class SpriteRenderer;
-class Transform;
 }  // namespace engine
 
-struct AppearanceData;
-class OnTriggerEvent;
-class PickupBase;
 class PlayerReferences;
-class WeaponCard;
 class WeaponStats;
 
 /// The local player: walks where the move joystick points, lays its weapons out in a ring, attracts and collects
@@ -38,10 +27,6 @@ public:
     static constexpr std::string_view ALIEN_EYES_ROUTINE = "AlienEyesRoutine";
     /// Seconds of invulnerability after a revive.
     static constexpr float REBIRTH_INVULNERABILITY = 3.0f;
-
-    /// Where weapon `index` of `count` sits around the player: one below it, more on a ring that grows with the
-    /// count.
-    static engine::Vector2 WeaponSlot(int index, int count);
 
     /// The unit's wake-up, then listens to the health changes and to the heal and life-steal events.
     void Awake() override;
@@ -66,19 +51,10 @@ public:
     /// Destroys the weapons and makes them again from the run data, re-dresses the looks, recomputes the stats
     /// and heals fully.
     void ApplyItemEffect();
-    void AddWeapon(const std::shared_ptr<WeaponCard>& card);
-    void SetAllWeaponPos();
-    /// The attract area's radius from "pickup_range", never below 30.
-    void SetPickRange();
-    void UpdatePlayerSkin(const AppearanceData& appearance);
-    /// Clears the sprite of every look slot.
-    void ClearAppeareance();
     /// Maximum health, speed, armour and dodge from the run data's total stats.
     void UpdatePlayerStats();
     /// The HUD's vignette, the life bar over the player, then the HUD's health bar and text.
     void UpdateHealthBar(float current, float max);
-    /// `right` faces right; left mirrors the body.
-    void SetFacing(bool right);
     /// Heals up to the maximum; "torture" blocks it unless `ignoreTorture`. A heal plays a sound, shows its number
     /// and may hurt a random enemy ("dmg_when_heal").
     void OnHealingEffect(int amount, bool ignoreTorture) override;
@@ -86,51 +62,22 @@ public:
     void CleanUp();
     /// Back to life at the origin with full health and a moment of invulnerability.
     void Rebirth();
-    void PlayStepSound();
 
-    // Authored references.
-    /// Template paths of the weapons: ranged for SHOOT cards, melee otherwise.
-    std::string MeleeWeapon;
-    std::string RangedWeapon;
-    engine::Ref<engine::Transform> WeaponContainer;
-    engine::Ref<OnTriggerEvent> ItemAttractArea;
-    engine::Ref<OnTriggerEvent> ItemPickupArea;
     engine::Ref<::PlayerReferences> PlayerReferences;
-    engine::Ref<engine::ParticleSystem> RunSmoke;
-    std::vector<std::string> HpRegenSounds;
-    std::vector<std::string> StepSounds;
-    std::vector<std::string> AlienSounds;
-    /// Template path of one look slot's sprite renderer.
-    std::string AppearanceTemplate;
-
-    std::map<std::string, engine::Ref<engine::SpriteRenderer>, std::less<>> AppearanceRenderers;
-    /// Food and boxes in the attract area left lying while health is full.
-    std::vector<engine::Ref<PickupBase>> HeldPickups;
     std::shared_ptr<WeaponStats> ExplosionStats;
     /// Regeneration, life steal and the invulnerability after a hit.
     PlayerVitality Vitality{*this};
-    /// The life bar over the player, a widget of the interface, listens here: raised with the health after the
-    /// HUD's vignette and before the HUD's bar.
-    engine::Event<float, float> OnLifeBarUpdate;
 
 private:
     engine::Routine HpLossRoutine();
     engine::Routine AlienEyesRoutine();
 
-    void OnAttractAreaEnter(engine::Collider2D& other);
-    void OnAttractAreaExit(engine::Collider2D& other);
-    void OnPickupAreaEnter(engine::Collider2D& other);
+    void OnAttractAreaEnter(engine::Collider2D& other) override;
+    /// The animator of `PlayerReferences`.
+    engine::Animator* WalkAnimator() const override;
 
     void PrepareExplosionStats();
     /// The dodge rewards: "dmg_on_dodge" hits the attacker, "heal_on_dodge" heals.
     void OnDodged(const PlayerRunData& data, HitBox* hitBox);
-    /// A hit removed health: the held pickups fly to the player after all.
-    void ReleaseHeldPickups();
-    void ForgetHeldPickup(const PickupBase& pickup);
-    void SetWalking(bool walking);
-    /// A random clip of `clips`, without position; nothing when the list is empty.
-    void PlaySound(const std::vector<std::string>& clips, float volumeChange, float pitchRandomness) const;
     engine::Animator* PlayerAnimator() const;
-    /// The run data, logged as missing for `action` when there is no participant.
-    PlayerRunData* RequireRunData(std::string_view action) const;
 };

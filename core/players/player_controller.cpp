@@ -2,21 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "combat/cards/weapon_card.h"
 #include "combat/effects/chance_stat_damage_effect.h"
 #include "combat/effects/stat_with_max_effect.h"
 #include "combat/weapons/weapon_base.h"
 #include "combat/weapons/weapon_stats.h"
+#include "core/audio/audio_manager.h"
+#include "core/content/appearance_data.h"
 #include "core/framework/game_events.h"
+#include "core/framework/game_utils.h"
+#include "core/framework/on_trigger_event.h"
 #include "core/run/entity_spawner_manager.h"
+#include "core/run/pickup_base.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -24,6 +37,13 @@ constexpr std::string_view MOVING_LIST = "temp_stats_while_moving";
 constexpr std::string_view NOT_MOVING_LIST = "temp_stats_while_not_moving";
 // The materials entries of the moving and standing lists pay every second instead of adding a stat.
 constexpr std::string_view PERCENT_MATERIALS = "percent_materials";
+constexpr const char* WALK = "Walk";
+constexpr float STEP_SOUND_VOLUME = -0.6f;
+constexpr float STEP_PITCH_RANDOMNESS = 0.1f;
+constexpr float ATTRACT_RADIUS = 150.0f;
+constexpr float MIN_ATTRACT_RADIUS = 30.0f;
+// The ring's angle and radius grow with the count; one weapon hangs below the player.
+constexpr engine::Vector2 SINGLE_WEAPON_SLOT{0.0f, -30.0f};
 
 }  // namespace
 
@@ -178,4 +198,174 @@ void PlayerController::ClampWeaponCooldowns() {
         weapon->CurrentCooldown =
             std::min(weapon->CurrentCooldown, static_cast<float>(weapon->Card()->Stats->coolDown));
     }
+}
+
+engine::Vector2 PlayerController::WeaponSlot(int index, int count) {
+    if (count == 1) return SINGLE_WEAPON_SLOT;
+    float n = static_cast<float>(count);
+    float angle = (2.0f / n * (static_cast<float>(index) + 0.5f) - 1.0f) * std::numbers::pi_v<float>;
+    float radius = count < 7 ? n + 40.0f : 5.0f * n + 30.0f;
+    return {std::sin(angle) * radius, std::cos(angle) * radius - 20.0f + 3.0f * n};
+}
+
+void PlayerController::SetPickRange() {
+    PlayerRunData* data = RequireRunData("SetPickRange");
+    OnTriggerEvent* area = ItemAttractArea.Get();
+    auto* circle = area ? dynamic_cast<engine::CircleCollider2D*>(area->Collider()) : nullptr;
+    if (!data || !circle) {
+        engine::Log::Warning("{}: no circular attract area to size", Name());
+        return;
+    }
+    float range = ATTRACT_RADIUS + PercentOf(data->GetTotalStat("pickup_range"), ATTRACT_RADIUS);
+    circle->SetRadius(std::max(MIN_ATTRACT_RADIUS, range));
+}
+
+void PlayerController::AddWeapon(const std::shared_ptr<WeaponCard>& card) {
+    if (!card) {
+        engine::Log::Error("{}: a missing weapon card is not given to the player", Name());
+        return;
+    }
+    const std::string& path = card->IsRangedWeapon() ? RangedWeapon : MeleeWeapon;
+    engine::SceneObject* object = engine::Instantiate(path, WeaponContainer.Get());
+    if (!object) return;
+    auto* weapon = object->GetComponent<WeaponBase>();
+    if (!weapon) {
+        engine::Log::Error("{}: weapon template \"{}\" has no weapon on its root; {} is not given", Name(), path,
+                           card->ItemName);
+        engine::Destroy(*object);
+        return;
+    }
+    weapon->WeaponEnable(*this, card);
+    m_currentWeapons.emplace_back(*weapon);
+}
+
+void PlayerController::SetAllWeaponPos() {
+    int count = static_cast<int>(m_currentWeapons.size());
+    for (int i = 0; i < count; ++i) {
+        if (WeaponBase* weapon = m_currentWeapons[static_cast<size_t>(i)].Get()) {
+            weapon->AttachWeapon(WeaponSlot(i, count), 0.0f);
+        }
+    }
+}
+
+void PlayerController::UpdatePlayerSkin(const AppearanceData& appearance) {
+    auto found = AppearanceRenderers.find(appearance.Position);
+    engine::SpriteRenderer* renderer = found != AppearanceRenderers.end() ? found->second.Get() : nullptr;
+    if (!renderer) {
+        engine::SpriteRenderer* body = Body();
+        engine::SceneObject* slot = body ? engine::Instantiate(AppearanceTemplate, &body->GetTransform()) : nullptr;
+        renderer = slot ? slot->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!renderer) {
+            engine::Log::Error("{}: no look slot \"{}\" could be made from \"{}\"", Name(), appearance.Position,
+                               AppearanceTemplate);
+            return;
+        }
+        AppearanceRenderers[appearance.Position] = *renderer;
+    }
+    renderer->SetSprite(appearance.Sprite());
+    renderer->SetSortingOrder(appearance.Depth);
+}
+
+void PlayerController::ClearAppeareance() {
+    for (auto& [position, entry] : AppearanceRenderers) {
+        if (engine::SpriteRenderer* renderer = entry.Get()) renderer->SetSprite(nullptr);
+    }
+}
+
+void PlayerController::SetFacing(bool right) {
+    FaceRight = right;
+    engine::SpriteRenderer* body = Body();
+    if (!body) return;
+    engine::Transform& placement = body->GetTransform();
+    engine::Vector2 scale = placement.LocalScale();
+    float x = std::abs(scale.x);
+    placement.SetLocalScale({right ? x : -x, scale.y});
+}
+
+void PlayerController::SetWalking(bool walking) {
+    if (engine::ParticleSystem* smoke = RunSmoke.Get()) {
+        if (walking) {
+            smoke->Play();
+        } else {
+            smoke->Stop();
+        }
+    }
+    if (engine::Animator* animator = WalkAnimator()) animator->SetBool(WALK, walking);
+}
+
+void PlayerController::OnAttractAreaExit(engine::Collider2D& other) {
+    PickupBase* pickup = PickupOf(other);
+    if (pickup && pickup->PickupType != DropType::Gold) ForgetHeldPickup(*pickup);
+}
+
+void PlayerController::OnPickupAreaEnter(engine::Collider2D& other) {
+    PickupBase* pickup = PickupOf(other);
+    if (!pickup) return;
+    pickup->Pickup();
+    ForgetHeldPickup(*pickup);
+}
+
+void PlayerController::ForgetHeldPickup(const PickupBase& pickup) {
+    std::erase_if(HeldPickups, [&](const engine::Ref<PickupBase>& held) { return held.Get() == &pickup; });
+}
+
+void PlayerController::ReleaseHeldPickups() {
+    for (const engine::Ref<PickupBase>& held : HeldPickups) {
+        if (PickupBase* pickup = held.Get()) pickup->AttractedBy = GetTransform();
+    }
+}
+
+void PlayerController::PlaySound(const std::vector<std::string>& clips, float volumeChange,
+                                 float pitchRandomness) const {
+    if (clips.empty()) return;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->Play2D(GameUtils::RandomElement(clips), volumeChange, pitchRandomness, false);
+    }
+}
+
+PlayerRunData* PlayerController::RequireRunData(std::string_view action) const {
+    PlayerRunData* data = RunData();
+    if (!data) engine::Log::Error("{}: {} needs a participant with run data; there is none", Name(), action);
+    return data;
+}
+
+void PlayerController::PlayStepSound() {
+    PlaySound(StepSounds, STEP_SOUND_VOLUME, STEP_PITCH_RANDOMNESS);
+}
+
+void PlayerController::HandleStepSounds(engine::Animator* animator) {
+    if (animator) animator->AddEventHandler("PlayStepSound", *this, &PlayerController::PlayStepSound);
+}
+
+void PlayerController::DestroyWeapons() {
+    for (const engine::Ref<WeaponBase>& entry : m_currentWeapons) {
+        if (WeaponBase* weapon = entry.Get()) engine::Destroy(weapon->GetSceneObject());
+    }
+    m_currentWeapons.clear();
+}
+
+void PlayerController::ListenToPickupAreas() {
+    if (OnTriggerEvent* attract = ItemAttractArea.Get()) {
+        attract->AddTriggerEnterListener(*this, &PlayerController::OnAttractAreaEnter);
+        attract->AddTriggerExitListener(*this, &PlayerController::OnAttractAreaExit);
+    } else {
+        engine::Log::Error("{}: no attract area; pickups will not be held or fly to the player", Name());
+    }
+    if (OnTriggerEvent* pickup = ItemPickupArea.Get()) {
+        pickup->AddTriggerEnterListener(*this, &PlayerController::OnPickupAreaEnter);
+    } else {
+        engine::Log::Error("{}: no pickup area; pickups cannot be collected", Name());
+    }
+}
+
+void PlayerController::StopListeningToPickupAreas() {
+    if (OnTriggerEvent* attract = ItemAttractArea.Get()) {
+        attract->RemoveTriggerEnterListener(*this);
+        attract->RemoveTriggerExitListener(*this);
+    }
+    if (OnTriggerEvent* pickup = ItemPickupArea.Get()) pickup->RemoveTriggerEnterListener(*this);
+}
+
+PickupBase* PlayerController::PickupOf(engine::Collider2D& collider) {
+    return collider.GetSceneObject().GetComponent<PickupBase>();
 }

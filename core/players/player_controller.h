@@ -1,21 +1,42 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/players/move_state.h"
 #include "core/units/unit.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 
+namespace engine {
+class Animator;
+class Collider2D;
+class ParticleSystem;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+struct AppearanceData;
+class OnTriggerEvent;
+class PickupBase;
 class PlayerEntry;
 class PlayerRunData;
 class WeaponBase;
+class WeaponCard;
 
 /// The unit both kinds of participant share: tied to its participant record, owning its live weapons, and
 /// carrying the movement-dependent item rules (temporary stats and materials while moving or standing, chance
-/// damage against a random enemy, damage outside the move area).
+/// damage against a random enemy, damage outside the move area). It also holds what the local player and the
+/// bots are built alike with: weapons laid out in a ring, looks, the walk, and the two pickup areas.
 class PlayerController : public Unit {
 public:
+    /// Where weapon `index` of `count` sits around the player: one below it, more on a ring that grows with the
+    /// count.
+    static engine::Vector2 WeaponSlot(int index, int count);
+
     void Init() override;
     /// The out-of-area damage; the subclasses' own per-frame updates call it first.
     void OnUpdate() override;
@@ -37,6 +58,19 @@ public:
     void UpdateMovingTempStats(engine::Vector2 movement);
     /// Adds the standing gains when the player stops, takes them back when it moves again.
     void UpdateNotMovingTempStats(engine::Vector2 movement);
+    void AddWeapon(const std::shared_ptr<WeaponCard>& card);
+    void SetAllWeaponPos();
+    /// Destroys every weapon object and forgets them.
+    void DestroyWeapons();
+    /// The attract area's radius from "pickup_range", never below 30.
+    void SetPickRange();
+    void UpdatePlayerSkin(const AppearanceData& appearance);
+    /// Clears the sprite of every look slot.
+    void ClearAppeareance();
+    /// `right` faces right; left mirrors the body.
+    void SetFacing(bool right);
+    /// A step of the walk clip: a random step sound, quieter than the rest.
+    void PlayStepSound();
     /// Rolls the chance damage entries under `key` and hits a random live enemy with their sum.
     void HandleStatDamages(std::string_view key);
     /// No weapon waits longer than its card's cooldown.
@@ -55,7 +89,51 @@ public:
     bool m_CleaningUp = false;
     bool FaceRight = false;
 
+    // Authored references.
+    /// Template paths of the weapons: ranged for SHOOT cards, melee otherwise.
+    std::string MeleeWeapon;
+    std::string RangedWeapon;
+    engine::Ref<engine::Transform> WeaponContainer;
+    engine::Ref<OnTriggerEvent> ItemAttractArea;
+    engine::Ref<OnTriggerEvent> ItemPickupArea;
+    engine::Ref<engine::ParticleSystem> RunSmoke;
+    std::vector<std::string> HpRegenSounds;
+    std::vector<std::string> StepSounds;
+    std::vector<std::string> AlienSounds;
+    /// Template path of one look slot's sprite renderer.
+    std::string AppearanceTemplate;
+
+    std::map<std::string, engine::Ref<engine::SpriteRenderer>, std::less<>> AppearanceRenderers;
+    /// Food and boxes in the attract area left lying while health is full.
+    std::vector<engine::Ref<PickupBase>> HeldPickups;
+    /// The life bar over the player, a widget of the interface, listens here with the current and maximum health.
+    engine::Event<float, float> OnLifeBarUpdate;
+
 protected:
+    /// A pickup came into the attract area: what to do with it is the controller's.
+    virtual void OnAttractAreaEnter(engine::Collider2D& /*other*/) {}
+    /// Takes the attract and pickup areas' listeners (the subclasses' first frame); a missing area is logged.
+    void ListenToPickupAreas();
+    /// The walk clip's steps of `animator` (none: nothing) play `PlayStepSound`.
+    void HandleStepSounds(engine::Animator* animator);
+    /// Leaves the relays `ListenToPickupAreas` listened to.
+    void StopListeningToPickupAreas();
+    /// The animator whose "Walk" the walk sets.
+    virtual engine::Animator* WalkAnimator() const { return GetAnimator(); }
+    void OnAttractAreaExit(engine::Collider2D& other);
+    void OnPickupAreaEnter(engine::Collider2D& other);
+    /// A hit removed health: the held pickups fly to the player after all.
+    void ReleaseHeldPickups();
+    void ForgetHeldPickup(const PickupBase& pickup);
+    /// Run smoke and the animator's "Walk".
+    void SetWalking(bool walking);
+    /// A random clip of `clips`, without position; nothing when the list is empty.
+    void PlaySound(const std::vector<std::string>& clips, float volumeChange, float pitchRandomness) const;
+    /// The run data, logged as missing for `action` when there is no participant.
+    PlayerRunData* RequireRunData(std::string_view action) const;
+    /// The pickup of a collider that entered an area; null for anything else.
+    static PickupBase* PickupOf(engine::Collider2D& collider);
+
     /// Outside the move area: wave + 1 damage every full second, past armour, dodge and invulnerability.
     void TickOutOfAreaDamage();
     /// Adds (`apply`) or takes back the temporary stats of the list under `listKey`, its materials entries

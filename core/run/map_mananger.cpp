@@ -1,6 +1,8 @@
 #include "core/run/map_mananger.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/framework/app_state.h"
 #include "core/framework/port.h"
@@ -143,6 +145,27 @@ void MapMananger::SetLiveModeCircleSize(float t) {
 bool MapMananger::IsInLiveModeCircleArea(engine::Vector2 point) const {
     const engine::PolygonCollider2D* area = LiveModeCircleCollider2D.Get();
     return area && area->OverlapPoint(point);
+}
+
+std::optional<MapMananger::CircleArea> MapMananger::LiveModeCircleArea() const {
+    const engine::PolygonCollider2D* area = LiveModeCircleCollider2D.Get();
+    if (!area || !area->IsSimulated()) return std::nullopt;
+    const engine::Transform& placement = area->GetTransform();
+    const engine::Vector2 centre = placement.TransformPoint(area->Offset());
+    const std::vector<engine::Vector2>& points = area->Points();
+    // The nearest edge bounds the circle that fits inside the polygon.
+    float radius = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const engine::Vector2 a = placement.TransformPoint(area->Offset() + points[i]);
+        const engine::Vector2 b = placement.TransformPoint(area->Offset() + points[(i + 1) % points.size()]);
+        const engine::Vector2 edge = b - a;
+        const float length = edge.Magnitude();
+        if (length <= 0.0f) continue;
+        const engine::Vector2 toCentre = centre - a;
+        radius = std::min(radius, std::abs(edge.x * toCentre.y - edge.y * toCentre.x) / length);
+    }
+    if (radius == std::numeric_limits<float>::max()) return std::nullopt;
+    return CircleArea{centre, radius};
 }
 
 engine::Vector2 MapMananger::GetRandPosInLiveModeCircleArea() const {

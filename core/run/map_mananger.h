@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
         engine::Color Color;
         std::vector<std::shared_ptr<const engine::Sprite>> Ornamentals;
     };
+    /// A round area in world pixels.
+    struct CircleArea {
+        engine::Vector2 centre;
+        float radius = 0.0f;
+    };
 
     /// The map of the loaded scenes, looked up again after the kept one is gone; null when none.
     static MapMananger* Instance();
@@ -47,6 +53,9 @@ public:
     /// to [0, 1].
     void SetLiveModeCircleSize(float t);
     bool IsInLiveModeCircleArea(engine::Vector2 point) const;
+    /// The safe area as the largest circle inside its collider, as it stands now; none while the circle is not
+    /// shown (outside Live mode).
+    std::optional<CircleArea> LiveModeCircleArea() const;
     engine::Vector2 GetRandPosInLiveModeCircleArea() const;
     engine::Color MapColor() const { return m_mapColor; }
 

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "scenes/autoplay/autoplay_pilot.h"
 
 namespace {
 
@@ -15,8 +16,10 @@ constexpr int RETRY_FRAMES = 120;
 
 }  // namespace
 
-void AutoplayPlayer::Install() {
-    engine::SceneManager::Get().KeptScene().CreateObject("AutoplayPlayer").AddComponent<AutoplayPlayer>();
+void AutoplayPlayer::Install(uint32_t seed) {
+    engine::SceneObject& bot = engine::SceneManager::Get().KeptScene().CreateObject("AutoplayPlayer");
+    bot.AddComponent<AutoplayPlayer>();
+    bot.AddComponent<AutoplayPilot>(seed);
 }
 
 void AutoplayPlayer::Update() {

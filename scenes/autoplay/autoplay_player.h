@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -13,11 +14,12 @@ class FirstScene;
 class PrivacyScene;
 
 /// A bot "player" for unattended runs (tests, smoke runs, benchmarks): it answers every page the way a person
-/// would, after a short while of reading, through the same operations the page's buttons call.
+/// would, after a short while of reading, through the same operations the page's buttons call, and its
+/// `AutoplayPilot` steers the local player in the arena.
 class AutoplayPlayer final : public engine::Component {
 public:
-    /// Adds the bot to the scene kept across loads.
-    static void Install();
+    /// Adds the bot to the scene kept across loads; `seed` (the run's) seeds its steering's choices.
+    static void Install(uint32_t seed);
 
     void Update() override;
 

@@ -33,13 +33,6 @@ constexpr float EXPLOSION_RADIUS = 64.0f;
 constexpr float BULLET_RADIUS = 8.0f;
 constexpr float DUMMY_RADIUS = 26.0f;
 
-// Templates the content names before their objects are built. Each stands in as the training dummy, so the
-// content check holds and whatever spawns one gets a unit it can place; the class pair that builds the real
-// object registers its path and takes it off this list.
-constexpr const char* STAND_IN_TEMPLATES[] = {
-    "Prefabs/Players/AIPlayer",
-};
-
 // A steady trail at the muzzle while the weapon is held: index 0 ghostly wisps, index 1 flames.
 engine::ParticleSystem& AddMuzzleParticles(engine::SceneObject& muzzle, const char* name, const char* sprite,
                                            engine::Color color) {
@@ -153,6 +146,4 @@ void CombatTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(PLAYER_PROJECTILE, BuildProjectile);
     templates.Register(EXPLOSION, BuildExplosion);
     templates.Register(TARGET_DUMMY, BuildTargetDummy);
-    for (const char* path : STAND_IN_TEMPLATES)
-        templates.Register(path, BuildTargetDummy);
 }

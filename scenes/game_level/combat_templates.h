@@ -5,8 +5,7 @@ class TemplateRegistry;
 }
 
 /// The authored objects of combat: the ranged and the melee weapon, the player's default projectile, the
-/// explosion, and the training dummy, which also stands in for the bots and enemies the content names until
-/// their own templates exist.
+/// explosion, and the training dummy.
 class CombatTemplates final {
 public:
     static constexpr const char* RANGED_WEAPON = "Prefabs/Weapons/RangedWeapon";

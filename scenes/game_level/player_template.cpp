@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "combat/enemies/movement_behavior.h"
 #include "combat/hit/hurt_box.h"
 #include "core/framework/game_layers.h"
 #include "core/framework/on_trigger_event.h"
+#include "core/players/ai_player_controller.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_input.h"
 #include "core/players/player_references.h"
@@ -34,7 +36,7 @@ constexpr engine::Vector2 LIFE_BAR_OFFSET{0.0f, -36.0f};
 constexpr engine::Vector2 LIFE_BAR_SIZE{48.0f, 6.0f};
 constexpr engine::Color SMOKE_COLOR{0.85f, 0.8f, 0.72f, 0.7f};
 
-engine::SpriteRenderer& BuildBody(engine::SceneObject& root) {
+engine::SpriteRenderer& BuildBodySprite(engine::SceneObject& root) {
     engine::SceneObject& pivot = root.CreateChild("BodyPivot");
     return TemplateParts::Sprite(pivot.CreateChild("Body"), BODY_SPRITE, UNIT_LAYER);
 }
@@ -71,6 +73,7 @@ engine::ParticleSystem& BuildRunSmoke(engine::SceneObject& root) {
 void PlayerTemplate::Register(engine::TemplateRegistry& templates) {
     std::shared_ptr<const engine::AnimatorController> controller = MakeAnimatorController();
     templates.Register(PATH, [controller](engine::SceneObject& root) { Build(root, controller); });
+    templates.Register(AI_PATH, [controller](engine::SceneObject& root) { BuildAIPlayer(root, controller); });
     templates.Register(APPEARANCE_PATH, [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, UNIT_LAYER); });
 }
 
@@ -89,27 +92,40 @@ std::shared_ptr<const engine::AnimatorController> PlayerTemplate::MakeAnimatorCo
 
 void PlayerTemplate::Build(engine::SceneObject& root, std::shared_ptr<const engine::AnimatorController> controller) {
     root.SetName("Player");
-    root.SetLayer(GameLayers::Layer(GameLayers::PLAYER));
     auto& references = root.AddComponent<PlayerReferences>();
     auto& player = root.AddComponent<FirstPlayerController>();
+    BuildBody(root, player, std::move(controller), GameLayers::PLAYER);
+    root.CreateChild("PlayerInput").AddComponent<PlayerInput>();
+    references.FirstPlayer = player;
+    references.Animator = player.GetSceneObject().GetComponent<engine::Animator>();
+    references.CameraFollow = root.GetTransform();
+    player.PlayerReferences = references;
+}
+
+void PlayerTemplate::BuildAIPlayer(engine::SceneObject& root,
+                                   std::shared_ptr<const engine::AnimatorController> controller) {
+    root.SetName("AIPlayer");
+    auto& bot = root.AddComponent<AIPlayerController>();
+    BuildBody(root, bot, std::move(controller), GameLayers::AI_PLAYER);
+    root.CreateChild("Movement").AddComponent<MovementBehavior>();
+    bot.LifeBarObject = root.FindChild(TemplateParts::LIFE_BAR_CANVAS);
+}
+
+void PlayerTemplate::BuildBody(engine::SceneObject& root, PlayerController& player,
+                               std::shared_ptr<const engine::AnimatorController> controller, const char* layer) {
+    root.SetLayer(GameLayers::Layer(layer));
     auto& body = root.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::DYNAMIC);
     body.SetFixedRotation(true);
     // The first collider of the player: the one its death switches off.
     root.AddComponent<engine::CircleCollider2D>(BODY_RADIUS);
-    auto& animator = root.AddComponent<engine::Animator>();
-    animator.SetController(std::move(controller));
+    root.AddComponent<engine::Animator>().SetController(std::move(controller));
 
-    engine::SpriteRenderer& bodySprite = BuildBody(root);
+    engine::SpriteRenderer& bodySprite = BuildBodySprite(root);
     engine::SceneObject& hurtBox = root.CreateChild("HurtBox");
-    TemplateParts::Trigger(hurtBox, HURT_BOX_RADIUS, GameLayers::PLAYER);
+    TemplateParts::Trigger(hurtBox, HURT_BOX_RADIUS, layer);
     hurtBox.AddComponent<HurtBox>();
-    root.CreateChild("PlayerInput").AddComponent<PlayerInput>();
     engine::SceneObject& weapons = root.CreateChild("WeaponContainer");
 
-    references.FirstPlayer = player;
-    references.Animator = animator;
-    references.CameraFollow = root.GetTransform();
-    player.PlayerReferences = references;
     player.MeleeWeapon = CombatTemplates::MELEE_WEAPON;
     player.RangedWeapon = CombatTemplates::RANGED_WEAPON;
     player.WeaponContainer = weapons.GetTransform();

@@ -37,7 +37,7 @@ engine::CircleCollider2D& TemplateParts::Trigger(engine::SceneObject& object, fl
 }
 
 UIProgressBar& TemplateParts::LifeBar(engine::SceneObject& root, engine::Vector2 offset, engine::Vector2 size) {
-    engine::SceneObject& canvasObject = root.CreateChild("LifeBarCanvas");
+    engine::SceneObject& canvasObject = root.CreateChild(LIFE_BAR_CANVAS);
     canvasObject.AddComponent<engine::ui::Canvas>().SetSortingOrder(LIFE_BAR_SORTING_ORDER);
     engine::SceneObject& frame = canvasObject.CreateChild("LifeBar");
     engine::ui::RectTransform& placement = engine::ui::RectTransform::Of(frame);

@@ -15,6 +15,9 @@ class UIProgressBar;
 /// The small pieces every authored object of the run is made of.
 class TemplateParts final {
 public:
+    /// The child of a unit holding its life bar's canvas.
+    static constexpr const char* LIFE_BAR_CANVAS = "LifeBarCanvas";
+
     /// A sprite renderer showing `sprite` (none when empty) on the sorting layer.
     static engine::SpriteRenderer& Sprite(engine::SceneObject& object, std::string_view sprite,
                                           std::string_view sortingLayer);

@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "combat/enemies/movement_behavior.h"
 #include "combat/hit/hurt_box.h"
 #include "core/audio/audio_manager.h"
 #include "core/framework/game_layers.h"
 #include "core/framework/on_trigger_event.h"
 #include "core/framework/update_manager.h"
+#include "core/players/ai_player_controller.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_input.h"
 #include "core/players/player_references.h"
@@ -133,6 +135,60 @@ TEST_F(PlayerTemplateTest, TheLifeBarStaysUnderThePlayerWhereTheCameraShowsIt) {
     EXPECT_NEAR(rect.AnchoredPosition().x, expected.x, 1e-3f);
     EXPECT_NEAR(rect.AnchoredPosition().y, expected.y, 1e-3f);
     EXPECT_LT(rect.AnchoredPosition().y, canvas.ScreenToCanvas(camera.WorldToScreenPoint({100.0f, 50.0f})).y);
+}
+
+}  // namespace
+
+namespace {
+
+class AIPlayerTemplateTest : public test::EngineTest {
+protected:
+    AIPlayerTemplateTest() {
+        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+        GameLayers::Setup();
+        PlayerTemplate::Register(engine.Templates());
+        Create("UpdateManager").AddComponent<UpdateManager>();
+        object = engine::Instantiate(PlayerTemplate::AI_PATH);
+        bot = object ? object->GetComponent<AIPlayerController>() : nullptr;
+    }
+
+    engine::SceneObject* object = nullptr;
+    AIPlayerController* bot = nullptr;
+};
+
+TEST_F(AIPlayerTemplateTest, TheBotIsBuiltLikeThePlayerOnTheBotLayerWithAMovementBehaviourInsteadOfAStick) {
+    ASSERT_NE(bot, nullptr);
+    EXPECT_TRUE(bot->IsBotPlayer());
+    EXPECT_FALSE(bot->IsLocalPlayer());
+    const int botLayer = GameLayers::Layer(GameLayers::AI_PLAYER);
+    EXPECT_EQ(object->Layer(), botLayer);
+    ASSERT_NE(bot->GetHurtBox(), nullptr);
+    EXPECT_EQ(bot->GetHurtBox()->Owner(), bot);
+    EXPECT_EQ(bot->GetHurtBox()->GetSceneObject().Layer(), botLayer);
+    auto* collider = dynamic_cast<engine::CircleCollider2D*>(bot->MainCollider());
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(&collider->GetSceneObject(), object);
+    EXPECT_FALSE(collider->IsTrigger());
+    ASSERT_NE(bot->GetRigidbody(), nullptr);
+    EXPECT_EQ(bot->GetRigidbody()->BodyType(), engine::RigidbodyType2D::DYNAMIC);
+
+    EXPECT_NE(object->GetComponentInChildren<MovementBehavior>(), nullptr);
+    EXPECT_EQ(object->GetComponentInChildren<PlayerInput>(), nullptr) << "no stick steers a bot";
+    EXPECT_EQ(object->GetComponent<PlayerReferences>(), nullptr) << "the spawner ticks bots, not the dispatcher";
+    EXPECT_NE(bot->GetAnimator(), nullptr);
+    EXPECT_NE(bot->Body(), nullptr);
+    EXPECT_TRUE(bot->WeaponContainer);
+    EXPECT_FALSE(bot->MeleeWeapon.empty());
+    EXPECT_FALSE(bot->RangedWeapon.empty());
+    EXPECT_TRUE(bot->RunSmoke);
+    ASSERT_TRUE(bot->ItemAttractArea);
+    ASSERT_TRUE(bot->ItemPickupArea);
+    EXPECT_EQ(bot->ItemAttractArea->GetSceneObject().Layer(), GameLayers::Layer(GameLayers::PICKUP_AREA));
+    ASSERT_TRUE(bot->LifeBarObject);
+    auto* bar = bot->LifeBarObject->GetComponentInChildren<UIProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+    bot->UpdateHealthBar(15.0f, 60.0f);
+    EXPECT_FLOAT_EQ(bar->ProgressImage->FillAmount(), 0.25f);
 }
 
 }  // namespace

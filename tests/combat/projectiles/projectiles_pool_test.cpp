@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "combat/projectiles/enemy_projectile.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "tests/combat/projectiles/projectile_fixture.h"
@@ -82,6 +83,46 @@ TEST_F(ProjectilesPoolTest, AProjectileThatNeverLeftThePoolIsNotQueued) {
     pool->EnqueueProjectile(orbiting);
     EXPECT_EQ(pool->QueuedCount(BULLET), 0u);
     EXPECT_EQ(pool->LiveCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class EnemyShotQueryTest : public test::ProjectileTest {
+protected:
+    static constexpr const char* ENEMY_SHOT = "Test/EnemyShot";
+
+    EnemyShotQueryTest() {
+        engine.Templates().Register(ENEMY_SHOT, [](engine::SceneObject& root) {
+            root.AddComponent<EnemyProjectile>();
+            engine::SceneObject& box = root.CreateChild("HitBox");
+            box.AddComponent<engine::CircleCollider2D>(4.0f).SetTrigger(true);
+            box.AddComponent<HitBox>();
+        });
+    }
+
+    Projectile& Take(const char* path, engine::Vector2 at) {
+        Projectile* projectile = pool->DequeueProjectile(path);
+        EXPECT_NE(projectile, nullptr);
+        projectile->InitData({}, at, path, nullptr);
+        return *projectile;
+    }
+
+    std::vector<engine::Vector2> EnemyShots() const {
+        std::vector<engine::Vector2> positions;
+        pool->AppendEnemyProjectilePositions(positions);
+        return positions;
+    }
+};
+
+TEST_F(EnemyShotQueryTest, OnlyEnemyShotsInFlightAreSeenAndAReturnedOneIsNot) {
+    Take(BULLET, {5, 5});
+    Projectile& first = Take(ENEMY_SHOT, {100, 0});
+    Take(ENEMY_SHOT, {0, -50});
+    EXPECT_EQ(EnemyShots(), (std::vector<engine::Vector2>{{100, 0}, {0, -50}})) << "the player's bullet is no threat";
+    first.SetTobeDisabled();
+    EXPECT_EQ(EnemyShots(), (std::vector<engine::Vector2>{{0, -50}}));
 }
 
 }  // namespace

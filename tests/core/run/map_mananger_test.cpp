@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <optional>
 #include <utility>
 
 #include "core/framework/app_state.h"
@@ -112,9 +114,31 @@ TEST_F(MapManangerTest, TheLiveCircleAreaAndItsRandomPoints) {
         EXPECT_TRUE(map.IsInLiveModeCircleArea(map.GetRandPosInLiveModeCircleArea()));
 }
 
+TEST_F(MapManangerTest, TheLiveCircleAsACircleFitsInsideItsColliderAsItGrowsAndShrinks) {
+    MapMananger& map = Load(PlayMode::Live);
+    map.SetMapSize(2.0f);
+    for (float t : {1.0f, 0.0f}) {
+        map.SetLiveModeCircleSize(t);
+        std::optional<MapMananger::CircleArea> area = map.LiveModeCircleArea();
+        ASSERT_TRUE(area.has_value());
+        Step();
+        EXPECT_NEAR(area->centre.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(area->centre.y, 0.0f, 1e-3f);
+        EXPECT_TRUE(map.IsInLiveModeCircleArea({area->radius - 2.0f, 0.0f})) << "t = " << t;
+        EXPECT_TRUE(map.IsInLiveModeCircleArea({0.0f, -(area->radius - 2.0f)})) << "t = " << t;
+        // Between two corners the collider's edge lies on the circle.
+        const float diagonal = std::cos(std::numbers::pi_v<float> / 8.0f) * (area->radius + 2.0f);
+        const float between = std::sin(std::numbers::pi_v<float> / 8.0f) * (area->radius + 2.0f);
+        EXPECT_FALSE(map.IsInLiveModeCircleArea({diagonal, between})) << "t = " << t;
+        EXPECT_NEAR(area->radius, map.MapSize.x * (t == 1.0f ? 2.0f : 1.0f) * std::cos(std::numbers::pi_v<float> / 8),
+                    0.5f);
+    }
+}
+
 TEST_F(MapManangerTest, TheCircleIsHiddenOutsideLiveMode) {
     MapMananger& map = Load(PlayMode::Single);
     EXPECT_FALSE(map.LiveModeCircle->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(map.LiveModeCircleArea().has_value()) << "no safe area to keep to";
     EXPECT_NE(map.background->GetColor(), engine::Color{}) << "the ground takes the look's colour";
 }
 
