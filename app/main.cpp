@@ -18,6 +18,7 @@
 #include "engine/runner/screenshot.h"
 #include "engine/runner/window_runner.h"
 #include "scenes/autoplay/autoplay_player.h"
+#include "scenes/game_level/run_summary.h"
 #include "scenes/scene_catalog.h"
 #include "services/platform_services.h"
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
                                             : engine::HeadlessRunner::Run(engine, run);
         if (!frames) return 1;
         fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
+        if (std::optional<std::string> summary = RunSummary::Line(engine)) fmt::print("{}\n", *summary);
         return FinishRun(engine, true);
     }
     std::string error;
