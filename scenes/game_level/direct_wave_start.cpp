@@ -15,6 +15,7 @@
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
 #include "core/run/map_mananger.h"
+#include "core/run/pickup_base.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
 #include "engine/core/log.h"
@@ -58,28 +59,55 @@ void DirectWaveStart::Start() {
     StartRoutine("EnterFirstWave", EnterFirstWave());
 }
 
+void DirectWaveStart::Update() {
+    if (!m_playing || UIMatchInfor::GameTimeLeft > 0 || GameManager::MatchState() != MatchState::Playing) return;
+    EndWave();
+    const GameData* data = GameData::Instance();
+    const size_t next = static_cast<size_t>(PlayerRunData::CurrentWave) + 1;
+    m_playing = data != nullptr && next < data->AllWaveData.size() && EnterWave(next);
+}
+
 engine::Routine DirectWaveStart::EnterFirstWave() {
     // The map picks its look at the end of its first frame; a wave enters after that.
     co_await engine::WaitForSeconds{0.1f};
+    m_playing = EnterWave(0);
+    if (m_playing) EnterLocalPlayer();
+}
+
+bool DirectWaveStart::EnterWave(size_t index) {
     const GameData* data = GameData::Instance();
     GameManager* match = GameManager::Instance();
     EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr;
     UIMatchInfor* timer = UIMatchInfor::Instance();
-    if (data == nullptr || data->AllWaveData.empty() || spawner == nullptr || timer == nullptr) {
-        engine::Log::Error("{}: no waves, spawner or wave timer; no wave is entered", Name());
-        co_return;
+    if (data == nullptr || index >= data->AllWaveData.size() || spawner == nullptr || timer == nullptr) {
+        engine::Log::Error("{}: no wave {}, spawner or wave timer; no wave is entered", Name(), index + 1);
+        return false;
     }
-    PlayerRunData::CurrentWave = 0;
+    PlayerRunData::CurrentWave = static_cast<int>(index);
     timer->InitData(data->GetDifficultySettings(GameManager::GameDifficulty), GameManager::GameDifficulty);
     GameManager::SetMatchState(MatchState::Playing);
-    const WaveData wave = data->AllWaveData.front();
+    const WaveData& wave = data->AllWaveData[index];
     spawner->EnterWave(wave);
     SizeMap(*spawner);
     if (MainService* service = MainService::Instance()) service->OnWaveEnter();
     if (ProjectilesPool* pool = ProjectilesPool::Instance()) pool->CreateCache();
     timer->EnterLevel(wave);
     if (EffectPoolManager* effects = EffectPoolManager::Instance()) effects->SetCleanUpState(false);
-    EnterLocalPlayer();
+    return true;
+}
+
+void DirectWaveStart::EndWave() {
+    if (GameManager* match = GameManager::Instance()) {
+        if (EntitySpawnerManager* spawner = match->EntitySpawnerManager.Get()) spawner->CleanUpRoom();
+    }
+    MainService* service = MainService::Instance();
+    if (service == nullptr) return;
+    // Collecting takes a pickup off the list it lies in, so walk copies.
+    for (auto pickups : {service->ActiveMaterials, service->ActiveConsumables}) {
+        for (const engine::Ref<PickupBase>& pickup : pickups) {
+            if (PickupBase* lying = pickup.Get()) lying->Pickup();
+        }
+    }
 }
 
 void DirectWaveStart::EnterLocalPlayer() {

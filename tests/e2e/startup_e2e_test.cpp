@@ -99,7 +99,12 @@ TEST_F(StartupE2ETest, ARunStuckInStartUpExitsWithFailureAndSaysWhy) {
 }
 
 TEST_F(StartupE2ETest, AStartSceneReplacesTheMenu) {
-    EXPECT_EQ(Run("--frames 120 --start-scene GameLevel"), "ran 120 frames, active scene GameLevel\n");
+    // Two seconds into the first wave; how many enemies its first pack brings is drawn.
+    EXPECT_THAT(Run("--frames 120 --start-scene GameLevel"),
+                ::testing::MatchesRegex("ran 120 frames, active scene GameLevel\n"
+                                        "run: wave 1, 18 s left; enemies spawned [0-9]+, killed [0-9]+, removed by "
+                                        "the cap 0; materials dropped [0-9]+, collected [0-9]+; player health "
+                                        "10/10\n"));
     EXPECT_EQ(status, 0);
 }
 
@@ -109,8 +114,8 @@ TEST_F(StartupE2ETest, ARunWhoseArenaHasNoPlayerExitsWithFailureAndSaysWhy) {
     std::filesystem::copy(MARROWVALE_DATA_DIR, data, std::filesystem::copy_options::recursive);
     std::ofstream(data / "Singletons" / "GameData.json") << "{ \"AllCharacter\": [";
 
-    EXPECT_EQ(Run("--frames 120 --start-scene GameLevel --data-dir " + data.string()),
-              "ran 120 frames, active scene GameLevel\n");
+    EXPECT_THAT(Run("--frames 120 --start-scene GameLevel --data-dir " + data.string()),
+                ::testing::StartsWith("ran 120 frames, active scene GameLevel\n"));
     std::filesystem::remove_all(data);
     EXPECT_EQ(status, 4);
     EXPECT_THAT(errors, ::testing::HasSubstr("marrowvale: the run cannot go on: no local player to place: the game "

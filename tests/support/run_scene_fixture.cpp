@@ -8,6 +8,7 @@
 #include "core/run/ui_match_infor.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
+#include "scenes/game_level/direct_wave_start.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/startup/process_owners.h"
 
@@ -25,6 +26,8 @@ void RunSceneTest::LoadRun(int frames) {
 }
 
 void RunSceneTest::QuietArena() {
+    // The wave's end would bring the next wave.
+    if (DirectWaveStart* waves = engine.Scenes().FindObjectOfType<DirectWaveStart>()) waves->SetEnabled(false);
     UIMatchInfor::GameTimeLeft = 0;
     if (EntitySpawnerManager* spawner = GameManager::Instance()->EntitySpawnerManager.Get()) spawner->CleanUpRoom();
 }
