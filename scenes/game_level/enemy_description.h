@@ -7,15 +7,18 @@ namespace engine {
 class SceneObject;
 }
 
+/// Adds and configures one behaviour component on the object an enemy description hands over ("Behaviours").
+using BehaviourPart = std::function<void(engine::SceneObject& behaviours)>;
+
 /// What sets one enemy template apart from the common enemy object: its look, its size and its behaviours.
 struct EnemyBody {
     /// Shape name under "shapes/", e.g. "monster_chaser".
     std::string sprite;
     /// Radius of the solid body and the hurt box, in pixels; the contact hit box is a little smaller.
     float bodyRadius = 26.0f;
-    /// Add and configure the behaviour components on the object given ("Behaviours"); none adds nothing.
-    std::function<void(engine::SceneObject& behaviours)> movement;
-    std::function<void(engine::SceneObject& behaviours)> attack;
+    /// The movement and the attack behaviour; none adds nothing.
+    BehaviourPart movement;
+    BehaviourPart attack;
     /// The trigger "Shoot" leads into the long wind-up "Shoot_Long" (chargers) rather than "Shoot".
     bool longWindUp = false;
     /// A contact hit box that hurts players on touch.

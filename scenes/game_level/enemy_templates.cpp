@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include "combat/enemies/attack_behavior.h"
 #include "combat/enemies/charging_attack_behavior.h"
-#include "combat/enemies/follow_player_movement_behavior.h"
 #include "combat/enemies/monster_controller.h"
 #include "combat/enemies/neutral.h"
 #include "combat/enemies/shooting_attack_behavior.h"
@@ -21,6 +19,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/animator.h"
 #include "engine/render/animator_controller.h"
+#include "scenes/game_level/behaviour_parts.h"
 #include "scenes/game_level/template_parts.h"
 
 namespace {
@@ -96,26 +95,8 @@ void BuildProjectile(engine::SceneObject& root, std::string_view sprite, float r
     hitBox.AddComponent<HitBox>();
 }
 
-template <class Movement>
-std::function<void(engine::SceneObject&)> Move() {
-    return [](engine::SceneObject& behaviours) { behaviours.AddComponent<Movement>(); };
-}
-
-std::function<void(engine::SceneObject&)> NoAttack() {
-    return [](engine::SceneObject& behaviours) { behaviours.AddComponent<AttackBehavior>(); };
-}
-
-EnemyDescription<MonsterController> Walker(const char* sprite, float radius) {
-    EnemyDescription<MonsterController> description;
-    description.sprite = sprite;
-    description.bodyRadius = radius;
-    description.movement = Move<FollowPlayerMovementBehavior>();
-    description.attack = NoAttack();
-    return description;
-}
-
 EnemyDescription<MonsterController> Spitter() {
-    EnemyDescription<MonsterController> description = Walker("monster_spitter", 24.0f);
+    EnemyDescription<MonsterController> description = Walker<MonsterController>("monster_spitter", 24.0f);
     description.movement = [](engine::SceneObject& behaviours) {
         auto& keepAway = behaviours.AddComponent<StayInRangeFromPlayerMovementBehavior>();
         keepAway.TargetRange = 320;
@@ -134,7 +115,7 @@ EnemyDescription<MonsterController> Spitter() {
 }
 
 EnemyDescription<MonsterController> Charger() {
-    EnemyDescription<MonsterController> description = Walker("monster_charger", 26.0f);
+    EnemyDescription<MonsterController> description = Walker<MonsterController>("monster_charger", 26.0f);
     description.longWindUp = true;
     description.attack = [](engine::SceneObject& behaviours) {
         auto& charge = behaviours.AddComponent<ChargingAttackBehavior>();
@@ -158,13 +139,13 @@ EnemyDescription<Neutral> Tree() {
 }  // namespace
 
 void EnemyTemplates::Register(engine::TemplateRegistry& templates) {
-    RegisterEnemy(templates, CHASER, Walker("monster_chaser", 22.0f));
-    RegisterEnemy(templates, RUNNER, Walker("monster_runner", 20.0f));
-    RegisterEnemy(templates, BRUTE, Walker("monster_brute", 38.0f));
+    RegisterEnemy(templates, CHASER, Walker<MonsterController>("monster_chaser", 22.0f));
+    RegisterEnemy(templates, RUNNER, Walker<MonsterController>("monster_runner", 20.0f));
+    RegisterEnemy(templates, BRUTE, Walker<MonsterController>("monster_brute", 38.0f));
     RegisterEnemy(templates, SPITTER, Spitter());
     RegisterEnemy(templates, CHARGER, Charger());
-    RegisterEnemy(templates, HATCHLING, Walker("monster_hatchling", 15.0f));
-    RegisterEnemy(templates, SLASHER, Walker("monster_slasher", 24.0f));
+    RegisterEnemy(templates, HATCHLING, Walker<MonsterController>("monster_hatchling", 15.0f));
+    RegisterEnemy(templates, SLASHER, Walker<MonsterController>("monster_slasher", 24.0f));
     RegisterEnemy(templates, TREE, Tree());
     templates.Register(ENEMY_PROJECTILE, [](engine::SceneObject& root) {
         BuildProjectile<EnemyProjectile>(root, "shapes/enemy_bullet", ENEMY_BULLET_RADIUS);

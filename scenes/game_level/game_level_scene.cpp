@@ -33,9 +33,9 @@
 #include "scenes/game_level/pickup_templates.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
+#include "scenes/game_level/spawner_templates.h"
 #include "scenes/game_level/special_enemy_templates.h"
 #include "scenes/game_level/structure_templates.h"
-#include "scenes/game_level/spawner_templates.h"
 #include "scenes/game_level/template_parts.h"
 #include "ui/tips/tip_manager.h"
 

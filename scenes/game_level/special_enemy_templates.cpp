@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "combat/enemies/attack_behavior.h"
 #include "combat/enemies/buffer.h"
 #include "combat/enemies/charging_attack_behavior.h"
 #include "combat/enemies/corrupted_tree.h"
 #include "combat/enemies/fly.h"
-#include "combat/enemies/follow_player_movement_behavior.h"
 #include "combat/enemies/follow_rand_pos_around_player_movement_behavior.h"
 #include "combat/enemies/healer_enemy.h"
 #include "combat/enemies/lamprey_enemy.h"
@@ -34,20 +32,6 @@
 namespace {
 
 constexpr float FULL_TURN_DEGREES = 360.0f;
-
-BehaviourPart NoAttack() {
-    return [](engine::SceneObject& behaviours) { behaviours.AddComponent<AttackBehavior>(); };
-}
-
-template <class Controller>
-EnemyDescription<Controller> Walker(const char* sprite, float radius) {
-    EnemyDescription<Controller> description;
-    description.sprite = sprite;
-    description.bodyRadius = radius;
-    description.movement = Move<FollowPlayerMovementBehavior>();
-    description.attack = NoAttack();
-    return description;
-}
 
 // An area that looks at units only; the burning areas' layer is the one that meets nothing else.
 OnTriggerEvent& BuildArea(engine::SceneObject& root, const char* name, float radius) {
