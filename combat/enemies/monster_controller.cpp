@@ -30,7 +30,6 @@ void MonsterController::Awake() {
     Unit::Awake();
     IdlePlaybackSpeed = engine::Random::Range(MIN_IDLE_PLAYBACK_SPEED, MAX_IDLE_PLAYBACK_SPEED);
     m_hitBox = GetSceneObject().GetComponentInChildren<HitBox>(true);
-    if (!m_hitBox) engine::Log::Warning("{}: no contact hit box; it cannot hurt by touch", Name());
     if (engine::Animator* animator = GetAnimator()) {
         animator->AddEventHandler(START_SHOOT_EVENT, *this, &MonsterController::StartShoot);
         animator->AddEventHandler(SHOOT_EVENT, *this, &MonsterController::Shoot);
@@ -48,7 +47,13 @@ void MonsterController::Init() {
     m_boosted = false;
     m_monsterEnable = true;
     InitCurrentStats();
-    if (hitBox) hitBox->Damage = CurrentStats.damage;
+    if (hitBox) {
+        hitBox->Damage = CurrentStats.damage;
+    } else if (CurrentStats.damage > 0 && !m_warnedNoHitBox) {
+        // Harmless ones (an egg) have none by design.
+        engine::Log::Warning("{}: no contact hit box; its touch damage {} is lost", Name(), CurrentStats.damage);
+        m_warnedNoHitBox = true;
+    }
     // The plain look also takes off an outline left from an earlier life.
     if (engine::SpriteRenderer* body = Body()) body->SetMaterial(engine::SpriteMaterial::DEFAULT);
     if (engine::Animator* animator = GetAnimator()) animator->SetSpeed(IdlePlaybackSpeed);

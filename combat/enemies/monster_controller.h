@@ -59,6 +59,7 @@ public:
 protected:
     engine::Ref<AttackBehavior> m_attackBehavior;
     engine::Ref<HitBox> m_hitBox;
+    bool m_warnedNoHitBox = false;
     bool m_boosted = false;
     bool m_monsterEnable = false;
 };

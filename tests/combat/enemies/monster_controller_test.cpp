@@ -4,6 +4,7 @@
 
 #include "combat/hit/hit_box.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/log.h"
 #include "engine/render/animator.h"
 #include "engine/render/colors.h"
 #include "engine/render/sprite_renderer.h"
@@ -130,6 +131,23 @@ TEST_F(MonsterControllerTest, TheEndOfShootReturnsToIdleAtTheIdleSpeedWhileAlive
     enemy->Die(nullptr, {}, false);
     enemy->OnAnimationFinished("Shoot");
     EXPECT_TRUE(animator.IsInState("Death")) << "a dead enemy ignores it";
+}
+
+TEST_F(MonsterControllerTest, ALostTouchDamageIsLoggedOnceAndAHarmlessEnemyNeedsNoContact) {
+    EnemyDescription<MonsterController> touchless;
+    touchless.contactDamage = false;
+    engine::LogCapture log;
+    MonsterController& harmful = Spawn(touchless);
+    harmful.Init();
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 1) << "once per enemy, not per spawn";
+    EXPECT_TRUE(log.Contains("touch damage 4 is lost", engine::LogLevel::WARNING));
+
+    log.Clear();
+    MonsterController& harmless = EnemyTemplates::Build(Create("Egg"), touchless);
+    harmless.Stats = PlainStats();
+    harmless.Stats->Damage = 0;
+    harmless.Init();
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 0);
 }
 
 }  // namespace
