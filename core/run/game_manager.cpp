@@ -98,7 +98,7 @@ void GameManager::SetMatchState(::MatchState state) {
 }
 
 void GameManager::GameFinish(bool win) {
-    engine::Log::Info("{}: the run ends {} in wave {}", Name(), win ? "won" : "lost", PlayerRunData::CurrentWave);
+    engine::Log::Info("{}: the run ends {} in wave {}", Name(), win ? "won" : "lost", PlayerRunData::CurrentWave + 1);
     m_gameIsWin = win;
     SetMatchState(::MatchState::Finish);
 }

@@ -53,6 +53,12 @@ void SizeMap(EntitySpawnerManager& spawner) {
     spawner.MapSize = map->SetMapSize(factor);
 }
 
+bool LocalPlayerIsDead(GameManager& match) {
+    PlayerReferences* references = match.LocalPlayerReferences.Get();
+    FirstPlayerController* player = references ? references->FirstPlayer.Get() : nullptr;
+    return player != nullptr && player->IsDead;
+}
+
 }  // namespace
 
 void DirectWaveStart::Start() {
@@ -60,11 +66,19 @@ void DirectWaveStart::Start() {
 }
 
 void DirectWaveStart::Update() {
-    if (!m_playing || UIMatchInfor::GameTimeLeft > 0 || GameManager::MatchState() != MatchState::Playing) return;
+    GameManager* match = GameManager::Instance();
+    if (!m_playing || match == nullptr || GameManager::MatchState() != MatchState::Playing) return;
+    if (LocalPlayerIsDead(*match)) {
+        m_playing = false;
+        match->GameFinish(false);
+        return;
+    }
+    if (UIMatchInfor::GameTimeLeft > 0) return;
     EndWave();
     const GameData* data = GameData::Instance();
     const size_t next = static_cast<size_t>(PlayerRunData::CurrentWave) + 1;
     m_playing = data != nullptr && next < data->AllWaveData.size() && EnterWave(next);
+    if (!m_playing) match->GameFinish(true);
 }
 
 engine::Routine DirectWaveStart::EnterFirstWave() {
@@ -97,10 +111,12 @@ bool DirectWaveStart::EnterWave(size_t index) {
 }
 
 void DirectWaveStart::EndWave() {
+    MainService* service = MainService::Instance();
+    // What the clean-up removes was not killed: no loot, no boss win.
+    if (service != nullptr) service->WaveEnding = true;
     if (GameManager* match = GameManager::Instance()) {
         if (EntitySpawnerManager* spawner = match->EntitySpawnerManager.Get()) spawner->CleanUpRoom();
     }
-    MainService* service = MainService::Instance();
     if (service == nullptr) return;
     // Collecting takes a pickup off the list it lies in, so walk copies.
     for (auto pickups : {service->ActiveMaterials, service->ActiveConsumables}) {

@@ -8,7 +8,8 @@
 /// index 0 of the shipped waves the way the match controller will (the match playing, the spawner, the run
 /// service, the caches, the map, the wave timer) and enters the local player with a character's starting weapon
 /// (the quickest-firing one when nothing was chosen). When a wave's clock runs out the room is cleared, what lies
-/// on the ground is collected and the next shipped wave begins, up to the last one.
+/// on the ground is collected and the next shipped wave begins; the run is won after the last one and lost when the
+/// local player dies.
 class DirectWaveStart final : public engine::Component {
 public:
     void Start() override;
