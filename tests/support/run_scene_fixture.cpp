@@ -1,6 +1,8 @@
 #include "tests/support/run_scene_fixture.h"
 
+#include "combat/effects/structure_effect.h"
 #include "combat/weapons/weapon_base.h"
+#include "core/content/game_data.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
@@ -37,6 +39,12 @@ void RunSceneTest::DisarmPlayer() {
     for (const engine::Ref<WeaponBase>& weapon : player.CurrentWeapons()) {
         if (WeaponBase* live = weapon.Get()) live->GetSceneObject().SetActive(false);
     }
+}
+
+std::shared_ptr<StructureEffect> RunSceneTest::ShippedStructure(const char* id) {
+    auto effect = std::dynamic_pointer_cast<StructureEffect>(GameData::Instance()->FindEffect(id));
+    EXPECT_NE(effect, nullptr) << id;
+    return effect;
 }
 
 }  // namespace test

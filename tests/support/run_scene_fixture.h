@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "tests/support/engine_fixture.h"
+
+class StructureEffect;
 
 namespace test {
 
@@ -17,6 +21,18 @@ protected:
     void QuietArena();
     /// Puts the local player's weapons away, so nothing the test places is shot.
     void DisarmPlayer();
+    /// The shipped structure effect `id` (a failure when the content lacks it).
+    static std::shared_ptr<StructureEffect> ShippedStructure(const char* id);
+
+    /// Steps up to `seconds` until `done` holds; whether it did.
+    template <class Done>
+    bool StepUntil(float seconds, Done done) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
 };
 
 }  // namespace test

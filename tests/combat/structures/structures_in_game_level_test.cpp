@@ -37,12 +37,6 @@ protected:
         ticker = &engine.Scenes().GetActiveScene()->CreateObject("Ticker").AddComponent<test::StructureTicker>();
     }
 
-    static std::shared_ptr<StructureEffect> Shipped(const char* id) {
-        auto effect = std::dynamic_pointer_cast<StructureEffect>(GameData::Instance()->FindEffect(id));
-        EXPECT_NE(effect, nullptr) << id;
-        return effect;
-    }
-
     template <class S>
     S& Place(const char* path, const StructureEffect& effect, engine::Vector2 at) {
         engine::SceneObject* object = engine::Instantiate(path);
@@ -56,28 +50,18 @@ protected:
         return *structure;
     }
 
-    /// Steps up to `seconds` until `done` holds; whether it did.
-    template <class Done>
-    bool StepUntil(float seconds, Done done) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-
     test::StructureTicker* ticker = nullptr;
 };
 
 TEST_F(StructuresInGameLevelTest, AShippedTurretShootsADummyInRange) {
-    Place<Turret>(StructureTemplates::TURRET, *Shipped("p_Turret_0"), {700.0f, 700.0f});
+    Place<Turret>(StructureTemplates::TURRET, *ShippedStructure("p_Turret_0"), {700.0f, 700.0f});
     Unit* dummy = TrainingGround::PlaceDummy({850.0f, 700.0f}, TOUGH);
     ASSERT_NE(dummy, nullptr);
     EXPECT_TRUE(StepUntil(2.0f, [&] { return dummy->CurrentStats.health < TOUGH; }));
 }
 
 TEST_F(StructuresInGameLevelTest, AShippedFlameTurretSetsADummyOnFire) {
-    Place<Turret>(StructureTemplates::FLAME_TURRET, *Shipped("p_Reactor_0"), {700.0f, -700.0f});
+    Place<Turret>(StructureTemplates::FLAME_TURRET, *ShippedStructure("p_Reactor_0"), {700.0f, -700.0f});
     Unit* dummy = TrainingGround::PlaceDummy({850.0f, -700.0f}, TOUGH);
     ASSERT_NE(dummy, nullptr);
     EXPECT_TRUE(StepUntil(2.0f, [&] { return dummy->IsBurning(); }));
@@ -85,7 +69,7 @@ TEST_F(StructuresInGameLevelTest, AShippedFlameTurretSetsADummyOnFire) {
 
 TEST_F(StructuresInGameLevelTest, AShippedGardenGrowsAFruitWhileAnEnemyIsAbout) {
     const engine::Vector2 at{-700.0f, -700.0f};
-    auto& garden = Place<Garden>(StructureTemplates::GARDEN, *Shipped("p_Garden_0"), at);
+    auto& garden = Place<Garden>(StructureTemplates::GARDEN, *ShippedStructure("p_Garden_0"), at);
     ASSERT_NE(TrainingGround::PlaceDummy({-600.0f, -700.0f}, TOUGH), nullptr);
     MainService* service = MainService::Instance();
     ASSERT_NE(service, nullptr);
@@ -104,7 +88,7 @@ TEST_F(StructuresInGameLevelTest, AShippedGardenGrowsAFruitWhileAnEnemyIsAbout) 
 }
 
 TEST_F(StructuresInGameLevelTest, AShippedLandMineExplodesWhenADummyStepsOff) {
-    auto& mine = Place<LandMine>(StructureTemplates::LANDMINE, *Shipped("p_Landmines_0"), {-700.0f, 700.0f});
+    auto& mine = Place<LandMine>(StructureTemplates::LANDMINE, *ShippedStructure("p_Landmines_0"), {-700.0f, 700.0f});
     Unit* dummy = TrainingGround::PlaceDummy({-700.0f, 700.0f}, TOUGH);
     ASSERT_NE(dummy, nullptr);
     Step(5);
@@ -116,7 +100,7 @@ TEST_F(StructuresInGameLevelTest, AShippedLandMineExplodesWhenADummyStepsOff) {
 }
 
 TEST_F(StructuresInGameLevelTest, AWanderingBotSlowsAnEnemyOnItsOrbit) {
-    auto data = std::dynamic_pointer_cast<StructureEffect>(Shipped("p_Turret_0")->Clone());
+    auto data = std::dynamic_pointer_cast<StructureEffect>(ShippedStructure("p_Turret_0")->Clone());
     ASSERT_NE(data, nullptr);
     data->Template = StructureTemplates::WANDERING_BOT;
     auto& bot = Place<WanderingBot>(StructureTemplates::WANDERING_BOT, *data, {});
