@@ -44,40 +44,10 @@ void AIPlayerController::Init() {
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
 }
 
-void AIPlayerController::ApplyItemEffect() {
-    PlayerRunData* data = RequireRunData("ApplyItemEffect");
-    if (!data) return;
-    DestroyWeapons();
-    for (const std::shared_ptr<WeaponCard>& card : data->Weapons)
-        AddWeapon(card);
-    SetAllWeaponPos();
-    ClearAppeareance();
-    for (const std::shared_ptr<AppearanceData>& appearance : data->Appearances) {
-        if (appearance) UpdatePlayerSkin(*appearance);
-    }
-    UpdatePlayerStats();
-    CurrentStats.CopyFrom(MaxStats, false);
-}
-
 void AIPlayerController::UpdatePlayerStats() {
     PlayerRunData* data = RequireRunData("UpdatePlayerStats");
     if (!data) return;
-    int previousMax = MaxStats.health;
-    // A cap below 1 still leaves the bot 1 health.
-    float cap = std::max(1.0f, data->GetStat("hp_cap"));
-    MaxStats.health = static_cast<int>(std::clamp(data->GetStat("stat_max_hp"), 1.0f, cap));
-    if (Stats) {
-        float speed = static_cast<float>(Stats->Speed);
-        MaxStats.speed = static_cast<int>(speed + PercentOf(data->GetStat("stat_speed"), speed));
-    } else {
-        engine::Log::Error("{}: no unit stats; the speed stays {}", Name(), MaxStats.speed);
-    }
-    MaxStats.armor = static_cast<int>(data->GetStat("stat_armor"));
-    MaxStats.dodge = std::min(data->GetStat("dodge_cap") * 0.01f, data->GetStat("stat_dodge") * 0.01f);
-    CurrentStats.CopyFrom(MaxStats, true);
-    if (MaxStats.health != previousMax) {
-        UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
-    }
+    SetMaxStats([data](std::string_view key) { return data->GetStat(key); });
 }
 
 void AIPlayerController::UpdateHealthBar(float current, float max) {

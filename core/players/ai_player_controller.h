@@ -39,13 +39,11 @@ public:
     void GameRoundOver() override;
     bool IsBotPlayer() const override { return true; }
 
-    /// Weapons and looks made again from the run data, the stats recomputed and full health.
-    void ApplyItemEffect();
     /// Maximum health, speed, armour and dodge from the run data's stats (without the temporary and linked
     /// bonuses).
-    void UpdatePlayerStats();
+    void UpdatePlayerStats() override;
     /// Tells the life bar and remembers what it shows.
-    void UpdateHealthBar(float current, float max);
+    void UpdateHealthBar(float current, float max) override;
 
     /// The object of the life bar over the bot, hidden while it is dead.
     engine::Ref<engine::SceneObject> LifeBarObject;

@@ -126,41 +126,11 @@ void FirstPlayerController::PrepareExplosionStats() {
     ExplosionStats = WeaponStatCalculator::ComputeExplosionStats(*data, effect->WeaponStats.get());
 }
 
-void FirstPlayerController::ApplyItemEffect() {
-    PlayerRunData* data = RequireRunData("ApplyItemEffect");
-    if (!data) return;
-    DestroyWeapons();
-    for (const std::shared_ptr<WeaponCard>& card : data->Weapons)
-        AddWeapon(card);
-    SetAllWeaponPos();
-    ClearAppeareance();
-    for (const std::shared_ptr<AppearanceData>& appearance : data->Appearances) {
-        if (appearance) UpdatePlayerSkin(*appearance);
-    }
-    UpdatePlayerStats();
-    CurrentStats.CopyFrom(MaxStats, false);
-}
-
 void FirstPlayerController::UpdatePlayerStats() {
     PlayerRunData* data = RequireRunData("UpdatePlayerStats");
     if (!data) return;
-    int previousMax = MaxStats.health;
-    // A cap below 1 still leaves the player 1 health.
-    float cap = std::max(1.0f, data->GetTotalStat("hp_cap"));
-    MaxStats.health = static_cast<int>(std::clamp(data->GetTotalStat("stat_max_hp"), 1.0f, cap));
-    if (Stats) {
-        float speed = static_cast<float>(Stats->Speed);
-        MaxStats.speed = static_cast<int>(speed + PercentOf(data->GetTotalStat("stat_speed"), speed));
-    } else {
-        engine::Log::Error("{}: no unit stats; the speed stays {}", Name(), MaxStats.speed);
-    }
-    MaxStats.armor = static_cast<int>(data->GetTotalStat("stat_armor"));
-    MaxStats.dodge = std::min(data->GetTotalStat("dodge_cap") * 0.01f, data->GetTotalStat("stat_dodge") * 0.01f);
     if (HasEntries(*data, "explode_on_hit")) PrepareExplosionStats();
-    CurrentStats.CopyFrom(MaxStats, true);
-    if (MaxStats.health != previousMax) {
-        UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
-    }
+    SetMaxStats([data](std::string_view key) { return data->GetTotalStat(key); });
     Vitality.RefreshRegeneration();
 }
 

@@ -48,13 +48,10 @@ public:
     void FaceMovementDirection(engine::Vector2 movement) override;
     bool IsLocalPlayer() const override { return true; }
 
-    /// Destroys the weapons and makes them again from the run data, re-dresses the looks, recomputes the stats
-    /// and heals fully.
-    void ApplyItemEffect();
     /// Maximum health, speed, armour and dodge from the run data's total stats.
-    void UpdatePlayerStats();
+    void UpdatePlayerStats() override;
     /// The HUD's vignette, the life bar over the player, then the HUD's health bar and text.
-    void UpdateHealthBar(float current, float max);
+    void UpdateHealthBar(float current, float max) override;
     /// Heals up to the maximum; "torture" blocks it unless `ignoreTorture`. A heal plays a sound, shows its number
     /// and may hurt a random enemy ("dmg_when_heal").
     void OnHealingEffect(int amount, bool ignoreTorture) override;

@@ -11,6 +11,7 @@
 #include "combat/weapons/weapon_stats.h"
 #include "core/audio/audio_manager.h"
 #include "core/content/appearance_data.h"
+#include "core/content/unit_stats.h"
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/on_trigger_event.h"
@@ -320,6 +321,40 @@ void PlayerController::PlaySound(const std::vector<std::string>& clips, float vo
     if (clips.empty()) return;
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->Play2D(GameUtils::RandomElement(clips), volumeChange, pitchRandomness, false);
+    }
+}
+
+void PlayerController::ApplyItemEffect() {
+    PlayerRunData* data = RequireRunData("ApplyItemEffect");
+    if (!data) return;
+    DestroyWeapons();
+    for (const std::shared_ptr<WeaponCard>& card : data->Weapons)
+        AddWeapon(card);
+    SetAllWeaponPos();
+    ClearAppeareance();
+    for (const std::shared_ptr<AppearanceData>& appearance : data->Appearances) {
+        if (appearance) UpdatePlayerSkin(*appearance);
+    }
+    UpdatePlayerStats();
+    CurrentStats.CopyFrom(MaxStats, false);
+}
+
+void PlayerController::SetMaxStats(const std::function<float(std::string_view)>& stat) {
+    const int previousMax = MaxStats.health;
+    // A cap below 1 still leaves 1 health.
+    const float cap = std::max(1.0f, stat("hp_cap"));
+    MaxStats.health = static_cast<int>(std::clamp(stat("stat_max_hp"), 1.0f, cap));
+    if (Stats) {
+        const float speed = static_cast<float>(Stats->Speed);
+        MaxStats.speed = static_cast<int>(speed + PercentOf(stat("stat_speed"), speed));
+    } else {
+        engine::Log::Error("{}: no unit stats; the speed stays {}", Name(), MaxStats.speed);
+    }
+    MaxStats.armor = static_cast<int>(stat("stat_armor"));
+    MaxStats.dodge = std::min(stat("dodge_cap") * 0.01f, stat("stat_dodge") * 0.01f);
+    CurrentStats.CopyFrom(MaxStats, true);
+    if (MaxStats.health != previousMax) {
+        UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
     }
 }
 

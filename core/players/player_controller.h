@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +76,13 @@ public:
     void HandleStatDamages(std::string_view key);
     /// No weapon waits longer than its card's cooldown.
     void ClampWeaponCooldowns();
+    /// Destroys the weapons and makes them again from the run data, re-dresses the looks, recomputes the stats
+    /// and heals fully.
+    void ApplyItemEffect();
+    /// Maximum health, speed, armour and dodge from the run data; a bare participant has none to recompute.
+    virtual void UpdatePlayerStats() {}
+    /// Shows the health wherever this participant's health is shown.
+    virtual void UpdateHealthBar(float /*current*/, float /*max*/) {}
 
     bool IsInMoveArea() const { return m_isInMoveArea; }
     /// Leaving the area restarts its damage count.
@@ -131,6 +139,9 @@ protected:
     void PlaySound(const std::vector<std::string>& clips, float volumeChange, float pitchRandomness) const;
     /// The run data, logged as missing for `action` when there is no participant.
     PlayerRunData* RequireRunData(std::string_view action) const;
+    /// Maximum health (1 up to "hp_cap"), speed, armour and dodge read through `stat`; the current stats follow
+    /// all but the health, and the health bar a change of the maximum.
+    void SetMaxStats(const std::function<float(std::string_view)>& stat);
     /// The pickup of a collider that entered an area; null for anything else.
     static PickupBase* PickupOf(engine::Collider2D& collider);
 
