@@ -1,12 +1,10 @@
 #include "core/players/ai_player_controller.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "combat/hit/hurt_box.h"
 #include "combat/weapons/weapon_base.h"
 #include "core/content/appearance_data.h"
-#include "core/content/unit_stats.h"
 #include "core/run/game_manager.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_run_data.h"
