@@ -53,15 +53,7 @@ protected:
     /// Taken from its template, `Init`, `SetData`, placed and ticked, as the spawner does it.
     template <class S = Structure>
     S& Place(const char* path, const StructureEffect& effect, engine::Vector2 at = {}) {
-        engine::SceneObject* object = engine::Instantiate(path);
-        EXPECT_NE(object, nullptr) << path;
-        S* structure = object->GetComponent<S>();
-        EXPECT_NE(structure, nullptr) << path;
-        structure->Init();
-        structure->SetData(effect);
-        object->GetTransform().SetPosition(at);
-        ticker->structures.emplace_back(*structure);
-        return *structure;
+        return ticker->Place<S>(path, effect, at);
     }
 
     /// An enemy whose death listeners can be counted.

@@ -39,15 +39,7 @@ protected:
 
     template <class S>
     S& Place(const char* path, const StructureEffect& effect, engine::Vector2 at) {
-        engine::SceneObject* object = engine::Instantiate(path);
-        EXPECT_NE(object, nullptr) << path;
-        S* structure = object->GetComponent<S>();
-        EXPECT_NE(structure, nullptr) << path;
-        structure->Init();
-        structure->SetData(effect);
-        object->GetTransform().SetPosition(at);
-        ticker->structures.emplace_back(*structure);
-        return *structure;
+        return ticker->Place<S>(path, effect, at);
     }
 
     test::StructureTicker* ticker = nullptr;
