@@ -80,19 +80,10 @@ void AIPlayerController::OnFixUpdate() {
 }
 
 void AIPlayerController::FaceMovementDirection(engine::Vector2 movement) {
-    if (GameManager::MatchState() == MatchState::Playing) {
-        UpdateMovingTempStats(movement);
-        UpdateNotMovingTempStats(movement);
-    }
-    bool moving = movement != engine::Vector2::Zero();
-    if (moving) {
-        if (CurrentMoveState == MoveState::Idle) SetWalking(true);
-        CurrentMoveState = MoveState::Move;
-        if (movement.x != 0.0f) SetFacing(movement.x > 0.0f);
+    // A bot's materials per second come in every state.
+    if (ShowMovement(movement, GameManager::MatchState() == MatchState::Playing)) {
         OnMovingTimerTimeout();
     } else {
-        if (CurrentMoveState == MoveState::Move) SetWalking(false);
-        CurrentMoveState = MoveState::Idle;
         OnNotMovingTimerTimeout();
     }
     if (engine::Rigidbody2D* body = GetRigidbody()) body->SetVelocity(movement);

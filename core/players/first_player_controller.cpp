@@ -160,20 +160,8 @@ void FirstPlayerController::OnFixUpdate() {
 }
 
 void FirstPlayerController::FaceMovementDirection(engine::Vector2 movement) {
-    bool playing = GameManager::MatchState() == MatchState::Playing;
-    if (playing) {
-        UpdateMovingTempStats(movement);
-        UpdateNotMovingTempStats(movement);
-    }
-    bool moving = movement != engine::Vector2::Zero();
-    if (moving) {
-        if (CurrentMoveState == MoveState::Idle) SetWalking(true);
-        CurrentMoveState = MoveState::Move;
-        if (movement.x != 0.0f) SetFacing(movement.x > 0.0f);
-    } else {
-        if (CurrentMoveState == MoveState::Move) SetWalking(false);
-        CurrentMoveState = MoveState::Idle;
-    }
+    const bool playing = GameManager::MatchState() == MatchState::Playing;
+    const bool moving = ShowMovement(movement, playing);
     if (playing) {
         if (moving) {
             OnMovingTimerTimeout();

@@ -283,6 +283,23 @@ void PlayerController::SetFacing(bool right) {
     placement.SetLocalScale({right ? x : -x, scale.y});
 }
 
+bool PlayerController::ShowMovement(engine::Vector2 movement, bool playing) {
+    if (playing) {
+        UpdateMovingTempStats(movement);
+        UpdateNotMovingTempStats(movement);
+    }
+    const bool moving = movement != engine::Vector2::Zero();
+    if (moving) {
+        if (CurrentMoveState == MoveState::Idle) SetWalking(true);
+        CurrentMoveState = MoveState::Move;
+        if (movement.x != 0.0f) SetFacing(movement.x > 0.0f);
+    } else {
+        if (CurrentMoveState == MoveState::Move) SetWalking(false);
+        CurrentMoveState = MoveState::Idle;
+    }
+    return moving;
+}
+
 void PlayerController::SetWalking(bool walking) {
     if (engine::ParticleSystem* smoke = RunSmoke.Get()) {
         if (walking) {

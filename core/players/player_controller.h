@@ -135,6 +135,9 @@ protected:
     void ForgetHeldPickup(const PickupBase& pickup);
     /// Run smoke and the animator's "Walk".
     void SetWalking(bool walking);
+    /// The moving and standing gains while `playing`, the move state with its walk look, and the facing; true
+    /// while `movement` moves.
+    bool ShowMovement(engine::Vector2 movement, bool playing);
     /// A random clip of `clips`, without position; nothing when the list is empty.
     void PlaySound(const std::vector<std::string>& clips, float volumeChange, float pitchRandomness) const;
     /// The run data, logged as missing for `action` when there is no participant.
