@@ -7,6 +7,7 @@
 #include "core/content/unit_stats.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
+#include "core/run/ui_match_infor.h"
 #include "core/units/unit.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/templates.h"
@@ -41,4 +42,10 @@ Unit* TrainingGround::PlaceDummy(engine::Vector2 position, int health) {
         spawner->OnEntitySpawn.Raise(*dummy, UnitKind::ENEMY);
     }
     return dummy;
+}
+
+void TrainingGround::QuietArena() {
+    UIMatchInfor::GameTimeLeft = 0;
+    GameManager* match = GameManager::Instance();
+    if (EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr) spawner->CleanUpRoom();
 }

@@ -3,12 +3,11 @@
 #include "combat/weapons/weapon_base.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
-#include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
-#include "core/run/ui_match_infor.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "scenes/game_level/training_ground.h"
 #include "scenes/startup/process_owners.h"
 
 namespace test {
@@ -25,8 +24,7 @@ void RunSceneTest::LoadRun(int frames) {
 }
 
 void RunSceneTest::QuietArena() {
-    UIMatchInfor::GameTimeLeft = 0;
-    if (EntitySpawnerManager* spawner = GameManager::Instance()->EntitySpawnerManager.Get()) spawner->CleanUpRoom();
+    TrainingGround::QuietArena();
 }
 
 void RunSceneTest::DisarmPlayer() {
