@@ -3,27 +3,20 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <string>
 
+#include "bench/run_arena.h"
 #include "combat/cards/weapon_card.h"
 #include "combat/projectiles/projectiles_pool.h"
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "core/content/game_data.h"
 #include "core/players/first_player_controller.h"
-#include "core/players/player_references.h"
-#include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
-#include "engine/core/engine.h"
 #include "engine/core/transform.h"
-#include "engine/io/resources.h"
-#include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/training_ground.h"
-#include "scenes/startup/process_owners.h"
 
 namespace {
 
 constexpr int TARGETS = 200;
-constexpr float FRAME = 1.0f / 60.0f;
 // Every target stands inside every weapon's reach.
 constexpr float CROWD_RADIUS = 140.0f;
 // Four guns and two blades, of the starting tier.
@@ -34,12 +27,7 @@ constexpr int WEAPONS[] = {2121, 2131, 2141, 2161, 2051, 2011};
 class Battle {
 public:
     explicit Battle(int projectilesPerShot = 0) {
-        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        GameLevelScene::Register(m_engine);
-        ProcessOwners::Create(m_engine.Scenes().KeptScene().CreateObject("DontDestroy"));
-        m_engine.Scenes().LoadScene(GameLevelScene::NAME);
-        Step(10);
-        FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+        FirstPlayerController& player = m_arena.LocalPlayer();
         PlayerRunData& runData = *player.RunData();
         runData.RemoveAllWeapons();
         for (int number : WEAPONS) {
@@ -65,18 +53,15 @@ public:
             TrainingGround::PlaceDummy(engine::Vector2{std::cos(angle), std::sin(angle)} * radius, 1 << 30);
         }
         // Let the crowd settle and the weapons reach their firing rhythm.
-        Step(240);
+        m_arena.Step(240);
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            m_engine.Step(FRAME);
-    }
+    void Step() { m_arena.Step(); }
 
     size_t Projectiles() const { return ProjectilesPool::Instance()->LiveCount(); }
 
 private:
-    engine::Engine m_engine{42u};
+    RunArena m_arena;
 };
 
 // Steps the battle once per iteration and reports the projectiles in flight on average.

@@ -7,11 +7,15 @@
 #include "core/content/unit_stats.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
+#include "core/run/ui_match_infor.h"
 #include "core/units/unit.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/templates.h"
 #include "engine/core/transform.h"
 #include "scenes/game_level/combat_templates.h"
+#include "scenes/game_level/direct_wave_start.h"
+#include "scenes/game_level/direct_wave_start.h"
 
 std::vector<engine::Ref<Unit>> TrainingGround::PlaceDummies() {
     std::vector<engine::Ref<Unit>> dummies;
@@ -41,4 +45,12 @@ Unit* TrainingGround::PlaceDummy(engine::Vector2 position, int health) {
         spawner->OnEntitySpawn.Raise(*dummy, UnitKind::ENEMY);
     }
     return dummy;
+}
+
+void TrainingGround::QuietArena() {
+    // The wave's end would bring the next wave.
+    if (auto* waves = engine::SceneManager::Get().FindObjectOfType<DirectWaveStart>()) waves->SetEnabled(false);
+    UIMatchInfor::GameTimeLeft = 0;
+    GameManager* match = GameManager::Instance();
+    if (EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr) spawner->CleanUpRoom();
 }

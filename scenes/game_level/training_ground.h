@@ -21,4 +21,7 @@ public:
     /// A planted dummy at `position` with `health`, listed as a live enemy of the match's spawner; null (logged
     /// by the template registry) without the template.
     static Unit* PlaceDummy(engine::Vector2 position, int health);
+    /// Stops the wave's clock and takes away what the wave brought, so the arena holds only the players and what
+    /// is placed afterwards.
+    static void QuietArena();
 };

@@ -5,13 +5,11 @@
 #include "core/content/game_data.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
-#include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
-#include "core/run/ui_match_infor.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
-#include "scenes/game_level/direct_wave_start.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "scenes/game_level/training_ground.h"
 #include "scenes/startup/process_owners.h"
 
 namespace test {
@@ -28,10 +26,7 @@ void RunSceneTest::LoadRun(int frames) {
 }
 
 void RunSceneTest::QuietArena() {
-    // The wave's end would bring the next wave.
-    if (DirectWaveStart* waves = engine.Scenes().FindObjectOfType<DirectWaveStart>()) waves->SetEnabled(false);
-    UIMatchInfor::GameTimeLeft = 0;
-    if (EntitySpawnerManager* spawner = GameManager::Instance()->EntitySpawnerManager.Get()) spawner->CleanUpRoom();
+    TrainingGround::QuietArena();
 }
 
 void RunSceneTest::DisarmPlayer() {
