@@ -97,6 +97,8 @@ void GameManager::SetMatchState(::MatchState state) {
     s_matchState = state;
 }
 
+void GameManager::GameRoundOver() {}
+
 void GameManager::GameFinish(bool win) {
     engine::Log::Info("{}: the run ends {} in wave {}", Name(), win ? "won" : "lost", PlayerRunData::CurrentWave + 1);
     m_gameIsWin = win;

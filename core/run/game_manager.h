@@ -41,6 +41,8 @@ public:
     /// The class-wide match state back to `Wait`, as at launch.
     static void Reset();
 
+    /// The wave timer ran out: the running wave ends.
+    void GameRoundOver();
     /// Ends the run with its outcome: the match state moves to `Finish`.
     void GameFinish(bool win);
     /// The outcome the last `GameFinish` gave.
