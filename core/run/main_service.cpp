@@ -152,6 +152,8 @@ bool MainService::IsLastWave() const {
     return timer && static_cast<size_t>(PlayerRunData::CurrentWave + 1) == timer->DifficultySettings.LevelTime.size();
 }
 
+void MainService::ConvertStats(PlayerRunData& /*runData*/, const EffectList& /*conversions*/, bool /*permanent*/) {}
+
 void MainService::StartFinishAfterBoss() {
     StartRoutine(FINISH_ROUTINE, GameFinishDelayRoutine());
 }

@@ -8,6 +8,7 @@
 
 #include "core/framework/behaviour_base.h"
 #include "core/run/drop_type.h"
+#include "core/run/stat_table.h"
 #include "core/run/ui_joystick.h"
 #include "core/run/unit_kind.h"
 #include "engine/core/ref.h"
@@ -52,6 +53,9 @@ public:
     void EndWave(bool won, bool lost, bool survived);
     /// The last regular wave (not in an endless run); in Live mode the wave index 2.
     bool IsLastWave() const;
+    /// Applies the "convert_stat" effects of `conversions` to `runData`: into the stat table when `permanent`,
+    /// else into its temporary stats.
+    void ConvertStats(PlayerRunData& runData, const EffectList& conversions, bool permanent);
     /// The run ends as a win 0.1 s from now.
     void StartFinishAfterBoss();
     /// The cache scenes are going: the pickup pools and lists are emptied.
