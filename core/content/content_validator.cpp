@@ -15,6 +15,7 @@
 #include "core/content/content_reader.h"
 #include "core/content/game_data.h"
 #include "core/content/progress_data.h"
+#include "core/run/player_run_data.h"
 #include "engine/core/templates.h"
 #include "engine/io/json_fields.h"
 #include "engine/io/resources.h"
@@ -114,6 +115,11 @@ void CheckNotEmpty(Problems& out, const std::string& path, size_t size, std::str
     if (size == 0) Add(out, path, fmt::format("is empty; {}", why));
 }
 
+// Waves of a regular run, which the difficulties' wave tables and the wave table must agree with.
+size_t RegularWaves() {
+    return static_cast<size_t>(std::max(PlayerRunData::RegularWaveCount, 0));
+}
+
 void CheckDifficulties(Problems& out, const GameData& data) {
     const std::string settingsPath = "GameData.AllGameDifficultySettings";
     const auto& settings = data.AllGameDifficultySettings;
@@ -131,9 +137,9 @@ void CheckDifficulties(Problems& out, const GameData& data) {
                 fmt::format("holds {} waves where the first difficulty holds {}", times.size(),
                             settings[0].LevelTime.size()));
         }
-        if (times.size() > data.AllWaveData.size()) {
+        if (times.size() != RegularWaves()) {
             Add(out, Field(path, "LevelTime"),
-                fmt::format("holds {} waves but AllWaveData only {}", times.size(), data.AllWaveData.size()));
+                fmt::format("holds {} waves where a regular run has {}", times.size(), RegularWaves()));
         }
         for (size_t w = 0; w < times.size(); ++w)
             CheckAtLeast(out, Element(Field(path, "LevelTime"), w), times[w], 1);
@@ -161,6 +167,12 @@ void CheckWaves(Problems& out, const GameData& data) {
         Add(out, wavesPath,
             fmt::format("holds {} waves; a run needs at least {}", data.AllWaveData.size(),
                         ContentValidator::MIN_WAVE_COUNT));
+    }
+    // The first endless wave follows the regular ones: the wave timer starts endless waves at the table's last entry.
+    if (data.AllWaveData.size() != RegularWaves() + 1) {
+        Add(out, wavesPath,
+            fmt::format("holds {} waves; the {} of a regular run and the first endless wave make {}",
+                        data.AllWaveData.size(), RegularWaves(), RegularWaves() + 1));
     }
     size_t regularWaves =
         data.AllGameDifficultySettings.empty() ? 0 : data.AllGameDifficultySettings[0].LevelTime.size();

@@ -13,10 +13,10 @@ class GameData;
 class ProgressData;
 
 /// Checks the invariants the game relies on in its content: enough waves and a boss at the end of a run, six
-/// difficulties with matching wave tables, monster references that resolve, sane spawn numbers and intervals,
-/// long enough colour tables, unique ids and names, Live-mode limits that name cards, and template paths that
-/// the game's template registry holds. Each problem carries the path of the record concerned, in the form the
-/// reader logs ("GameData.AllWaveData[3].GroupsData[0]...").
+/// difficulties whose wave tables agree with the wave table and the regular run's number of waves, monster references
+/// that resolve, sane spawn numbers and intervals, long enough colour tables, unique ids and names, Live-mode limits
+/// that name cards, and template paths that the game's template registry holds. Each problem carries the path of the
+/// record concerned, in the form the reader logs ("GameData.AllWaveData[3].GroupsData[0]...").
 class ContentValidator final {
 public:
     struct Problem {

@@ -75,9 +75,9 @@ void DirectWaveStart::Update() {
     }
     if (UIMatchInfor::GameTimeLeft > 0) return;
     EndWave();
-    const GameData* data = GameData::Instance();
     const size_t next = static_cast<size_t>(PlayerRunData::CurrentWave) + 1;
-    m_playing = data != nullptr && next < data->AllWaveData.size() && EnterWave(next);
+    // The wave table's last entry is the first endless wave, not one of the run's.
+    m_playing = next < static_cast<size_t>(PlayerRunData::RegularWaveCount) && EnterWave(next);
     if (!m_playing) match->GameFinish(true);
 }
 

@@ -208,7 +208,7 @@ TEST_F(ContentReaderTest, IncludedDocumentsAreReadAsPartOfTheMainOne) {
         reader.ReadGameData(engine::Resources::LoadText("Singletons/GameData").value_or(""), "Singletons/GameData");
     ASSERT_NE(data, nullptr);
     EXPECT_THAT(Paths(reader.Issues()), IsEmpty());
-    EXPECT_EQ(data->AllWaveData.size(), 20u);
+    EXPECT_EQ(data->AllWaveData.size(), 21u);
     EXPECT_EQ(data->MaskColors.size(), 5u);
     EXPECT_EQ(data->AllGameDifficultySettings.size(), 6u);
     EXPECT_EQ(data->GroupsDataInAllWaves.at(0).wave_units_data.at(0).UnitData, data->FindMonster("Tree"))

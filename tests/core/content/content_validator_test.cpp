@@ -1,5 +1,6 @@
 #include "core/content/content_validator.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "core/content/content_reader.h"
 #include "core/content/game_data.h"
 #include "core/content/progress_data.h"
+#include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "engine/io/resources.h"
@@ -173,6 +175,14 @@ const std::vector<Breakage>& Breakages() {
          "GameData.AllDifficulty[3].DifficultyLevel", "asks for 3"},
         {"wave tables of two lengths", [](GameData& d) { d.AllGameDifficultySettings[2].LevelTime.pop_back(); },
          "GameData.AllGameDifficultySettings[2].LevelTime", "holds 19 waves where the first difficulty holds 20"},
+        {"wave tables shorter than a regular run",
+         [](GameData& d) {
+             for (GameDifficultySettings& settings : d.AllGameDifficultySettings)
+                 settings.LevelTime.pop_back();
+         },
+         "GameData.AllGameDifficultySettings[0].LevelTime", "holds 19 waves where a regular run has 20"},
+        {"no first endless wave", [](GameData& d) { d.AllWaveData.pop_back(); }, "GameData.AllWaveData",
+         "holds 20 waves; the 20 of a regular run and the first endless wave make 21"},
         {"a wave of no seconds", [](GameData& d) { d.AllGameDifficultySettings[1].LevelTime[5] = 0; },
          "GameData.AllGameDifficultySettings[1].LevelTime[5]", "below 1"},
         {"no cap", [](GameData& d) { d.AllGameDifficultySettings[0].MaxEnemies = 0; },
@@ -244,6 +254,19 @@ INSTANTIATE_TEST_SUITE_P(Records, ContentValidatorBreakageTest, ::testing::Value
                                  name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
+
+TEST_F(ContentValidatorTest, TheWaveTablesMustAgreeWithTheRegularRunsNumberOfWaves) {
+    std::unique_ptr<GameData> data = ReadFixture();
+    ASSERT_NE(data, nullptr);
+    ASSERT_THAT(validator.Validate(*data), IsEmpty());
+    PlayerRunData::RegularWaveCount = 19;
+    std::vector<Problem> problems = validator.Validate(*data);
+    EXPECT_THAT(problems, ProblemAt("GameData.AllWaveData", "holds 21 waves; the 19 of a regular run"));
+    for (size_t i = 0; i < data->AllGameDifficultySettings.size(); ++i) {
+        EXPECT_THAT(problems, ProblemAt(fmt::format("GameData.AllGameDifficultySettings[{}].LevelTime", i),
+                                        "holds 20 waves where a regular run has 19"));
+    }
+}
 
 TEST_F(ContentValidatorTest, EnemyScalingMustBePositive) {
     ProgressData progress;
