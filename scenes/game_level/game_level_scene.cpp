@@ -43,6 +43,7 @@ namespace {
 
 // Half the reference height: one world pixel to one screen pixel at 1136 × 640.
 constexpr float CAMERA_SIZE = 320.0f;
+constexpr const char* TICK_SOUND = "Sounds/UI/Tick";
 // The safe circle's collider, a regular polygon as round as a physics polygon gets.
 constexpr int CIRCLE_SIDES = 8;
 
@@ -99,7 +100,7 @@ GameManager& BuildManagers(engine::Scene& scene) {
     EntitySpawnerManager& spawner = object.AddComponent<EntitySpawnerManager>();
     SpawnerTemplates::Configure(spawner);
     match.EntitySpawnerManager = spawner;
-    object.AddComponent<UIMatchInfor>();
+    object.AddComponent<UIMatchInfor>().TickSounds = TICK_SOUND;
     ProjectilesPool& projectiles = object.AddComponent<ProjectilesPool>();
     projectiles.DefaulPlayerProjectile = CombatTemplates::PLAYER_PROJECTILE;
     projectiles.DefaultExplosion = CombatTemplates::EXPLOSION;

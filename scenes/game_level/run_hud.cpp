@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
+#include "ui/hud/wave_banner.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ constexpr engine::Vector2 BONUS_GOLD_SIZE{120.0f, 28.0f};
 constexpr engine::Vector2 BONUS_GOLD_POSITION{
     HEALTH_BAR_POSITION.x - HEALTH_BAR_SIZE.x / 2.0f + BONUS_GOLD_SIZE.x / 2.0f,
     HEALTH_BAR_POSITION.y - HEALTH_BAR_SIZE.y - 8.0f};
+constexpr engine::Vector2 WAVE_LABEL_SIZE{240.0f, 32.0f};
+constexpr engine::Vector2 WAVE_NUMBER_POSITION{0.0f, -24.0f - WAVE_LABEL_SIZE.y / 2.0f};
+constexpr engine::Vector2 COUNTDOWN_POSITION{0.0f, WAVE_NUMBER_POSITION.y - WAVE_LABEL_SIZE.y};
+constexpr engine::Vector2 BANNER_SIZE{600.0f, 80.0f};
+constexpr int BANNER_FONT_SIZE = 40;
 constexpr float STICK_SIZE = 180.0f;
 constexpr float KNOB_SIZE = 70.0f;
 
@@ -87,6 +93,18 @@ void BuildBonusGold(engine::SceneObject& canvas, UIPlayerBank& bank) {
     bank.BonusGoldLabel = Label(frame, "BonusGoldLabel");
 }
 
+// The wave number and the seconds left at the top, the wave's banner across the middle.
+void BuildWaveTexts(engine::SceneObject& canvas, WaveBanner& banner) {
+    engine::SceneObject& round = Box(canvas, "GameRound", {0.5f, 1.0f}, WAVE_NUMBER_POSITION, WAVE_LABEL_SIZE);
+    banner.GameRound = Label(round, "GameRoundText");
+    engine::SceneObject& countdown = Box(canvas, "CountDownTime", {0.5f, 1.0f}, COUNTDOWN_POSITION, WAVE_LABEL_SIZE);
+    banner.CountDownTime = Label(countdown, "CountDownTimeText");
+    engine::SceneObject& pass = Box(canvas, "PassLevel", {0.5f, 0.5f}, {}, BANNER_SIZE);
+    engine::ui::Text& passText = Label(pass, "PassLevelText");
+    passText.SetFontSize(BANNER_FONT_SIZE);
+    banner.PassLevel = passText;
+}
+
 // A stick catches presses over its part of the screen and then jumps to the finger.
 PlayerUIInput::UIJoystick& BuildStick(engine::SceneObject& canvas, std::string name, engine::Vector2 anchor) {
     engine::SceneObject& area = Box(canvas, std::move(name), anchor, {}, {STICK_SIZE, STICK_SIZE});
@@ -113,6 +131,7 @@ void RunHud::Build(engine::Scene& scene, MainService& service) {
     BuildVignette(canvasObject, vignette);
     BuildHealthBar(canvasObject, bank);
     BuildBonusGold(canvasObject, bank);
+    BuildWaveTexts(canvasObject, canvasObject.AddComponent<WaveBanner>());
     PlayerUIInput::UIJoystick& move = BuildStick(canvasObject, "MoveJoystick", {0.25f, 0.3f});
     move.KeyboardDrivesInput = true;
     service.UIMoveJoystick = move;

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "combat/weapons/weapon_base.h"
 #include "core/framework/aim_joystick_port.h"
 #include "core/framework/app_state.h"
@@ -10,11 +12,14 @@
 #include "core/players/player_references.h"
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
+#include "core/run/match_info_port.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_joystick.h"
+#include "core/run/ui_match_infor.h"
 #include "core/units/floating_text_port.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/io/localizer.h"
 #include "engine/io/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -23,6 +28,7 @@
 #include "tests/support/run_scene_fixture.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
+#include "ui/hud/wave_banner.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {
@@ -32,11 +38,11 @@ class HudPortsTest : public test::RunSceneTest {
 protected:
     static bool AllInstalled() {
         return Port<PlayerHudPort>::IsInstalled() && Port<FloatingTextPort>::IsInstalled() &&
-               Port<AimJoystickPort>::IsInstalled();
+               Port<AimJoystickPort>::IsInstalled() && Port<MatchInfoPort>::IsInstalled();
     }
     static bool NoneInstalled() {
         return !Port<PlayerHudPort>::IsInstalled() && !Port<FloatingTextPort>::IsInstalled() &&
-               !Port<AimJoystickPort>::IsInstalled();
+               !Port<AimJoystickPort>::IsInstalled() && !Port<MatchInfoPort>::IsInstalled();
     }
 
     template <class T>
@@ -55,6 +61,7 @@ TEST_F(HudPortsTest, TheRunSceneInstallsItsHudTipsAndAimStickAndTheyLeaveWithIt)
     ASSERT_TRUE(AllInstalled());
     EXPECT_EQ(dynamic_cast<UIPlayerBank*>(&Port<PlayerHudPort>::Get()), Find<UIPlayerBank>());
     EXPECT_EQ(dynamic_cast<TipManager*>(&Port<FloatingTextPort>::Get()), Find<TipManager>());
+    EXPECT_EQ(dynamic_cast<WaveBanner*>(&Port<MatchInfoPort>::Get()), Find<WaveBanner>());
     EXPECT_EQ(&Port<AimJoystickPort>::Get(),
               static_cast<AimJoystickPort*>(MainService::Instance()->UIRotationJoystick.Get()));
     engine.Scenes().UnloadAll();
@@ -72,6 +79,16 @@ TEST_F(HudPortsTest, TheHudShowsThePlayersHealthAndTheVignetteFromTheFirstWave) 
     EXPECT_FLOAT_EQ(bank->DamageVignette->Vignette->GetMaterialFloat(engine::ui::Image::MULTIPLIER),
                     DamageVignette::MAX_MULTIPLIER)
         << "full health keeps the most of the screen clear";
+}
+
+TEST_F(HudPortsTest, TheHudShowsTheWaveNumberAndItsSecondsLeft) {
+    engine::Localizer::SetLanguage("en");
+    LoadRun();
+    WaveBanner* banner = Find<WaveBanner>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->GameRound->GetText(), "Wave 1");
+    EXPECT_EQ(banner->CountDownTime->GetText(), std::to_string(UIMatchInfor::GameTimeLeft));
+    EXPECT_EQ(banner->PassLevel->GetText(), "");
 }
 
 TEST_F(HudPortsTest, TheBankCounterShowsTheLocalBankAndHidesAtZero) {

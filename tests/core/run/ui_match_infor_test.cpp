@@ -2,46 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <vector>
 
-#include "tests/core/run/spawner_fixture.h"
+#include "tests/core/run/match_infor_fixture.h"
 
 namespace {
 
-// Four frames a second: the wave clock turns exactly every fourth frame.
-constexpr float QUARTER = 0.25f;
-
-/// A 60 s wave whose groups each queue one request of their own stats; the spawner serves none, so the queue
-/// tells which group fired at which second.
-class UIMatchInforTest : public test::SpawnerTest {
-protected:
-    UIMatchInforTest() { spawner->SetEnabled(false); }
-
-    /// A group that fires once at `timing`, told apart by its stats.
-    WaveGroupData Timed(int timing) {
-        stats.push_back(Stats());
-        WaveGroupData group = Group(stats.back());
-        group.spawn_timing = timing;
-        group.repeating = 0;
-        return group;
-    }
-
-    /// Runs `seconds` of the wave and gives, per group stats, the seconds left at each of its spawns.
-    std::map<const UnitStats*, std::vector<int>> Run(int seconds) {
-        std::map<const UnitStats*, std::vector<int>> fired;
-        for (int frame = 0; frame < seconds * 4; ++frame) {
-            const size_t before = spawner->RequestQueue.size();
-            Step(1, QUARTER);
-            for (size_t i = before; i < spawner->RequestQueue.size(); ++i)
-                fired[spawner->RequestQueue[i].GetData<UnitStats>().get()].push_back(UIMatchInfor::GameTimeLeft);
-        }
-        return fired;
-    }
-
-    std::vector<std::shared_ptr<UnitStats>> stats;
-};
+using test::UIMatchInforTest;
 
 TEST_F(UIMatchInforTest, TheFirstSecondFallsOnTheWavesFirstFrameAndEachGroupComesAtItsSecond) {
     WaveData wave;
