@@ -50,7 +50,7 @@ public:
     void AddGroups(std::vector<WaveGroupData> groups);
     /// Forgets the repeating groups of the wave that ended.
     void CleaupRoom();
-    /// How far the run got, as a whole percentage ("11%"): the wave index over the index of the run's last wave.
+    /// How far the run got, as a whole percentage ("53%"): the wave index over the index of the run's last wave.
     std::string GetMatchProcess() const;
 
     /// This run's own copy of the difficulty settings; the spawner caps enemies by its `MaxEnemies`.
