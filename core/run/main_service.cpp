@@ -131,6 +131,10 @@ void MainService::OnWaveEnter() {
     ActiveConsumables.clear();
 }
 
+void MainService::OnWaveTimerTimeout() {
+    EndWave(IsLastWave(), false, false);
+}
+
 void MainService::EndWave(bool won, bool lost, bool survived) {
     engine::Log::Info("{}: wave {} ends {}", Name(), PlayerRunData::CurrentWave,
                       lost ? "lost" : (won ? "won" : (survived ? "survived" : "with the run going on")));
