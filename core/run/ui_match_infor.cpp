@@ -63,6 +63,10 @@ int UIMatchInfor::WaveDuration() const {
     return LATE_WAVE_SECONDS;
 }
 
+void UIMatchInfor::LevelOver() {}
+
+void UIMatchInfor::GameFinish(bool /*win*/) {}
+
 int UIMatchInfor::GetCurrentTime() const {
     return m_waveDuration - GameTimeLeft;
 }

@@ -36,6 +36,10 @@ public:
     void InitData(const GameDifficultySettings& settings, int difficulty);
     /// Starts the clock for the wave `PlayerRunData::CurrentWave` with its own copy of `wave`.
     void EnterLevel(const WaveData& wave);
+    /// The end-of-wave banner, when the run goes on.
+    void LevelOver();
+    /// The end-of-run banner.
+    void GameFinish(bool win);
     /// Whole seconds elapsed in the running wave.
     int GetCurrentTime() const;
     /// Further groups for the running wave, due at their `spawn_timing` from the next second on.
