@@ -83,7 +83,10 @@ void UIMatchInfor::OnUpdate() {
         --GameTimeLeft;
         // The excess over the second is dropped, as the game does.
         m_accumulator = 0.0f;
-        if (GameTimeLeft <= 0) return;
+        if (GameTimeLeft <= 0) {
+            if (GameManager* match = GameManager::Instance()) match->GameRoundOver();
+            return;
+        }
     }
     if (GameTimeLeft == m_lastEvaluatedTime) return;
     m_lastEvaluatedTime = GameTimeLeft;
