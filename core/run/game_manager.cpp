@@ -71,13 +71,13 @@ GameManager* GameManager::Instance() {
 
 void GameManager::Awake() {
     BehaviourBase::Awake();
+    SetMatchState(::MatchState::Wait);
     GameData* data = GameData::Instance();
     if (data == nullptr) {
         FailToPlacePlayer(fmt::format("no local player to place: the game data {} cannot be read", GameData::Path()));
         return;
     }
     if (!PlaceLocalPlayer(*data)) return;
-    SetMatchState(::MatchState::Wait);
     SpawnAIPlayers(LIVE_BOTS);
     if (!GameIsRetry) {
         StartRoutine("GameStart", GameStart());

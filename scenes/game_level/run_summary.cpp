@@ -87,9 +87,14 @@ void RunSummary::WaveEnded() {
 
 std::optional<std::string> RunSummary::FinalLine(int64_t frames, double realSeconds) const {
     if (!m_played) return std::nullopt;
-    const std::string outcome =
-        m_won ? fmt::format("run {} at wave {}", *m_won ? "won" : "lost", PlayerRunData::CurrentWave + 1)
-              : fmt::format("run stopped in wave {} with {} s left", PlayerRunData::CurrentWave + 1,
-                            UIMatchInfor::GameTimeLeft);
+    const int wave = PlayerRunData::CurrentWave + 1;
+    std::string outcome;
+    if (m_won) {
+        outcome = fmt::format("run {} at wave {}", *m_won ? "won" : "lost", wave);
+    } else if (GameManager::MatchState() == MatchState::Shoping) {
+        outcome = fmt::format("run stopped after wave {}", wave);
+    } else {
+        outcome = fmt::format("run stopped in wave {} with {} s left", wave, UIMatchInfor::GameTimeLeft);
+    }
     return fmt::format("{}, {} frames, {:.1f} real seconds", outcome, frames, realSeconds);
 }

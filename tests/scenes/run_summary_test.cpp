@@ -39,7 +39,7 @@ TEST_F(RunSummaryTest, EachWaveEndsWithALineAndTheRunWithItsOutcome) {
     EXPECT_THAT(lines[0], StartsWith("wave 1: "));
     for (const char* part : {"enemies spawned", "killed", "materials banked", "level", "health", "bots alive 0"})
         EXPECT_THAT(lines[0], HasSubstr(part));
-    EXPECT_THAT(*summary.FinalLine(10, 1.0), StartsWith("run stopped in wave 1"));
+    EXPECT_THAT(*summary.FinalLine(10, 1.0), StartsWith("run stopped after wave 1,"));
 
     ++PlayerRunData::CurrentWave;
     GameManager::Instance()->EnterLevel();
