@@ -7,7 +7,10 @@
 #include "combat/cards/difficulty_card.h"
 #include "core/content/game_data.h"
 #include "core/framework/app_state.h"
+#include "core/framework/client_static_config.h"
 #include "core/framework/game_events.h"
+#include "core/framework/port.h"
+#include "core/framework/services_port.h"
 #include "core/players/ai_player_controller.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
@@ -18,6 +21,7 @@
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "tests/support/run_scene_fixture.h"
@@ -230,6 +234,47 @@ TEST_F(GameManagerSceneTest, ARetryRestartsTheRunWithTheDifficultyItKept) {
     EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
     EXPECT_EQ(GameManager::GameDifficulty, difficulty);
     EXPECT_FALSE(PlayerRunData::GetLocal()->Weapons.empty()) << "the run keeps its choices";
+}
+
+TEST_F(GameManagerSceneTest, TheCacheScenesGoWhenTheShopOpensAndTheNextWaveMakesThemAnew) {
+    LoadRun();
+    RunOutTheClock();
+    ASSERT_NE(engine.Scenes().GetSceneByName("ProjectilesScene"), nullptr);
+    Match().UnloadAllCacheScene();
+    EXPECT_TRUE(Match().UnloadAllCacheSceneOK());
+    Step();
+    for (const char* name : {"ProjectilesScene", "ItemesScene", "ConsumablesScene", "EntitiesScene"})
+        EXPECT_EQ(engine.Scenes().GetSceneByName(name), nullptr) << name;
+    ++PlayerRunData::CurrentWave;
+    Match().EnterLevel();
+    EXPECT_FALSE(Match().UnloadAllCacheSceneOK());
+    EXPECT_NE(engine.Scenes().GetSceneByName("ItemesScene"), nullptr);
+}
+
+/// What the match asks of the ads and analytics.
+class RecordedServices final : public ServicesPort {
+public:
+    void SendEvent(std::string_view id, std::string_view label) override {
+        events.push_back(std::string(id) + " " + std::string(label));
+    }
+    void ShowAD(int kind) override { ads.push_back(kind); }
+    std::vector<std::string> events;
+    std::vector<int> ads;
+};
+
+TEST_F(GameManagerSceneTest, TheRunTellsAnalyticsItsStartAndEndAndAsksForTheConfiguredWaveAds) {
+    auto recorder = std::make_unique<RecordedServices>();
+    RecordedServices& services = *recorder;
+    Port<ServicesPort>::Install(std::move(recorder));
+    ClientStaticConfig::Instance().EnableStartWaveAD = 4;
+    ClientStaticConfig::Instance().EnableEndWaveAD = 2;
+    LoadRun();
+    RunOutTheClock();
+    Step();
+    Match().GameFinish(true);
+    const std::string label = PlayerRunData::GetLocal()->Character->ItemName + "_0";
+    EXPECT_EQ(services.events, (std::vector<std::string>{"StartGame " + label, "GameSuccess " + label}));
+    EXPECT_EQ(services.ads, (std::vector<int>{4, 2}));
 }
 
 }  // namespace
