@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,7 +101,13 @@ void ApplyMode(const std::string& mode) {
 /// The headless run: until it ends when it plays the arena without a frame limit; a line per wave as it ends.
 int RunHeadless(engine::Engine& engine, const Options& options, const engine::RunOptions& run) {
     const bool arena = options.startScene == GameLevelScene::NAME;
-    RunSummary summary([](const std::string& line) { fmt::print("{}\n", line); }, arena && !options.frames);
+    // Flushed at once, so whoever watches a long run sees each wave as it ends.
+    RunSummary summary(
+        [](const std::string& line) {
+            fmt::print("{}\n", line);
+            std::fflush(stdout);
+        },
+        arena && !options.frames);
     const auto started = std::chrono::steady_clock::now();
     std::optional<int64_t> frames = options.screenshot
                                         ? engine::Screenshot::RunHeadless(engine, run, *options.screenshot)

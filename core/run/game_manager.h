@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "core/content/game_difficulty_settings.h"
 #include "core/framework/behaviour_base.h"
@@ -18,7 +17,6 @@ class Scene;
 class EffectPoolManager;
 class EntitySpawnerManager;
 class GameData;
-class MainService;
 class PlayerReferences;
 class ProjectilesPool;
 struct WaveData;
