@@ -1,14 +1,18 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/framework/app_state.h"
 #include "core/framework/first_scene.h"
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
+#include "core/run/player_run_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/fatal_failure.h"
 #include "engine/io/player_prefs.h"
@@ -18,6 +22,7 @@
 #include "engine/runner/screenshot.h"
 #include "engine/runner/window_runner.h"
 #include "scenes/autoplay/autoplay_player.h"
+#include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/run_summary.h"
 #include "scenes/scene_catalog.h"
 #include "services/platform_services.h"
@@ -39,6 +44,7 @@ struct Options {
     std::string prefs;
     std::string configUrl;
     std::string startScene;
+    std::optional<std::string> mode;
     std::optional<std::string> screenshot;
 };
 
@@ -82,6 +88,37 @@ int FinishRun(engine::Engine& engine, bool headless) {
     return 0;
 }
 
+// What the menu's mode buttons and the selection page's endless toggle set; Endless is a Single run that goes on.
+void ApplyMode(const std::string& mode) {
+    AppState& state = AppState::Instance();
+    const bool live = mode == "Live";
+    state.Mode = live ? PlayMode::Live : mode == "Cooperation" ? PlayMode::Cooperation : PlayMode::Single;
+    state.UseAimJoystick = live;
+    state.PvpEnabled = live;
+    PlayerRunData::IsEndless = mode == "Endless";
+}
+
+/// The headless run: until it ends when it plays the arena without a frame limit; a line per wave as it ends.
+int RunHeadless(engine::Engine& engine, const Options& options, const engine::RunOptions& run) {
+    const bool arena = options.startScene == GameLevelScene::NAME;
+    // Flushed at once, so whoever watches a long run sees each wave as it ends.
+    RunSummary summary(
+        [](const std::string& line) {
+            fmt::print("{}\n", line);
+            std::fflush(stdout);
+        },
+        arena && !options.frames);
+    const auto started = std::chrono::steady_clock::now();
+    std::optional<int64_t> frames = options.screenshot
+                                        ? engine::Screenshot::RunHeadless(engine, run, *options.screenshot)
+                                        : engine::HeadlessRunner::Run(engine, run);
+    if (!frames) return 1;
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+    fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
+    if (std::optional<std::string> line = summary.FinalLine(*frames, seconds.count())) fmt::print("{}\n", *line);
+    return FinishRun(engine, true);
+}
+
 void ApplyStartupSettings(const Options& options) {
     StartupSettings& settings = StartupSettings::Instance();
     settings.UseBundledDefaults();
@@ -96,7 +133,8 @@ int main(int argc, char** argv) {
     cli.footer(
         "In a window, F11 or Alt+Enter toggles full screen.\n"
         "Exit status: 0 after a run; 1 when a screenshot could not be saved; 2 for an unknown start scene or no\n"
-        "display; 3 when a headless run ends stuck in start-up; 4 when a headless run ends in an arena without a\n"
+        "display, or --mode without --start-scene GameLevel; 3 when a headless run ends stuck in start-up; 4 when a "
+        "headless run ends in an arena without a\n"
         "player (missing or broken game data); 5 when the run was ended by running out of memory; the reason of 3\n"
         "to 5 goes to standard error. Above 100 for a malformed command line.");
     Options options;
@@ -111,7 +149,11 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
     cli.add_option("--prefs", options.prefs, "Preference file (default: prefs.db in the user's data folder)");
     cli.add_option("--config-url", options.configUrl, "Host of the remote configuration (a URL ending in /)");
-    cli.add_option("--start-scene", options.startScene, "Scene to load instead of \"Menu\" after start-up");
+    CLI::Option* startScene =
+        cli.add_option("--start-scene", options.startScene, "Scene to load instead of \"Menu\" after start-up");
+    cli.add_option("--mode", options.mode, "Play mode of a run started with --start-scene GameLevel")
+        ->check(CLI::IsMember({"Single", "Endless", "Cooperation", "Live"}))
+        ->needs(startScene);
     cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames N as a PNG at FILE");
     CLI11_PARSE(cli, argc, argv);
 
@@ -127,20 +169,19 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "marrowvale: there is no scene named \"{}\"\n", options.startScene);
         return 2;
     }
+    if (options.mode) {
+        if (options.startScene != GameLevelScene::NAME) {
+            fmt::print(stderr, "marrowvale: --mode is for a run started with --start-scene {}\n", GameLevelScene::NAME);
+            return 2;
+        }
+        ApplyMode(*options.mode);
+    }
     if (options.autoplay) AutoplayPlayer::Install(seed);
     engine.Scenes().LoadScene(SceneCatalog::FIRST_SCENE);
     engine.Scenes().ApplyPendingLoads();
 
     engine::RunOptions run{options.frames, options.fixedDelta};
-    if (options.headless) {
-        std::optional<int64_t> frames = options.screenshot
-                                            ? engine::Screenshot::RunHeadless(engine, run, *options.screenshot)
-                                            : engine::HeadlessRunner::Run(engine, run);
-        if (!frames) return 1;
-        fmt::print("ran {} frames, active scene {}\n", *frames, ActiveSceneName(engine));
-        if (std::optional<std::string> summary = RunSummary::Line(engine)) fmt::print("{}\n", *summary);
-        return FinishRun(engine, true);
-    }
+    if (options.headless) return RunHeadless(engine, options, run);
     std::string error;
     if (!engine::WindowRunner::Run(engine, run, error, options.screenshot.value_or(""))) {
         fmt::print(stderr, "marrowvale: no display to open a window on ({}); run it headless: marrowvale --headless\n",

@@ -30,6 +30,8 @@ void AIPlayerController::OnDestroy() {
     Unit::OnDestroy();
 }
 
+void AIPlayerController::InitAIData() {}
+
 void AIPlayerController::Init() {
     SetPartsEnabled(true);
     PlayerController::Init();

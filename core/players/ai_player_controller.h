@@ -20,6 +20,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    /// Once, right after the match controller made the bot: its lasting bonuses as a bot.
+    void InitAIData();
     /// Every wave start: parts back on, weapons, looks and stats from the run data, full health.
     void Init() override;
     /// Walks where its movement behaviour wants (not at all without "can_attack_while_moving"), then ticks the

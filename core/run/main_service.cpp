@@ -19,6 +19,7 @@
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
 #include "core/run/loot_rolls.h"
+#include "core/run/map_mananger.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
@@ -43,6 +44,7 @@ constexpr const char* FINISH_ROUTINE = "GameFinishDelayRoutine";
 constexpr float FINISH_DELAY = 0.1f;
 constexpr float PERCENT = 0.01f;
 constexpr int LIVE_LAST_WAVE = 2;
+constexpr float LIVE_MAP_FACTOR = 5.0f;
 constexpr int ENDLESS_GROUP_DURATION = 60;
 constexpr float BANKED_SCALE = 1.25f;
 constexpr float MERGE_GROWTH_PER_COIN = 0.05f;
@@ -127,8 +129,17 @@ void MainService::OnWaveEnter() {
     IsHordeWave = local && local->IsEliteWave(EliteWaveKind::HORDE);
     WaveEnding = false;
     BossKills = 0;
+    if (MapMananger* map = MapMananger::Instance()) {
+        float factor = IsLive() ? LIVE_MAP_FACTOR : 1.0f;
+        if (local) factor += local->GetTotalStat("map_size") * PERCENT;
+        if (EntitySpawnerManager* spawner = SpawnerManager.Get()) spawner->MapSize = map->SetMapSize(factor);
+    }
     ActiveMaterials.clear();
     ActiveConsumables.clear();
+}
+
+void MainService::OnWaveTimerTimeout() {
+    EndWave(IsLastWave(), false, false);
 }
 
 void MainService::EndWave(bool won, bool lost, bool survived) {

@@ -49,6 +49,8 @@ public:
 
     /// Prepares the wave: its cache scenes for pickups, its flags and empty pickup lists.
     void OnWaveEnter();
+    /// The wave's clock ran out: the wave ends, as a win after the last one.
+    void OnWaveTimerTimeout();
     /// Ends the wave: a lost run finishes as a loss, a won or survived one as a win; loot stops.
     void EndWave(bool won, bool lost, bool survived);
     /// The last regular wave (not in an endless run); in Live mode the wave index 2.

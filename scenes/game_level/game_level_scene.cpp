@@ -26,7 +26,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/boss_templates.h"
 #include "scenes/game_level/combat_templates.h"
-#include "scenes/game_level/direct_wave_start.h"
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/enemy_templates.h"
 #include "scenes/game_level/game_level_layout.h"
@@ -93,9 +92,11 @@ void BuildWalls(engine::SceneObject& bounds, engine::Vector2 mapSize) {
     }
 }
 
-// The run's managers, all on one object the match controller links.
+// The run's managers, all on one object the match controller links. It wakes once the run service exists too, as
+// every link is in place when a scene is loaded.
 GameManager& BuildManagers(engine::Scene& scene) {
     engine::SceneObject& object = scene.CreateObject("GameManager");
+    object.SetActive(false);
     GameManager& match = object.AddComponent<GameManager>();
     EntitySpawnerManager& spawner = object.AddComponent<EntitySpawnerManager>();
     SpawnerTemplates::Configure(spawner);
@@ -110,7 +111,6 @@ GameManager& BuildManagers(engine::Scene& scene) {
     match.EffectPoolManager = effects;
     object.AddComponent<AudioManager>();
     object.AddComponent<TipManager>();
-    object.AddComponent<DirectWaveStart>();
     return match;
 }
 
@@ -169,6 +169,7 @@ void GameLevelScene::Build(engine::Scene& scene) {
     GameManager& match = BuildManagers(scene);
     MainService& service = scene.CreateObject("MainService").AddComponent<MainService>();
     DressRunService(service, match);
+    match.GetSceneObject().SetActive(true);
     RunHud::Build(scene, service);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");

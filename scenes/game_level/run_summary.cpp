@@ -2,33 +2,99 @@
 
 #include <fmt/format.h>
 
+#include "core/framework/game_events.h"
 #include "core/players/first_player_controller.h"
+#include "core/players/player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
-#include "core/run/main_service.h"
+#include "core/run/player_entry.h"
+#include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
 #include "engine/core/engine.h"
-#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 
-std::optional<std::string> RunSummary::Line(engine::Engine& engine) {
-    const GameManager* match = engine.Scenes().FindObjectOfType<GameManager>(true);
-    if (match == nullptr) return std::nullopt;
-    std::string line =
-        fmt::format("run: wave {}, {} s left", PlayerRunData::CurrentWave + 1, UIMatchInfor::GameTimeLeft);
-    if (const EntitySpawnerManager* spawner = match->EntitySpawnerManager.Get()) {
-        line += fmt::format("; enemies spawned {}, killed {}, removed by the cap {}", spawner->EnemiesSpawnedInRun(),
-                            spawner->EnemiesKilledInRun(), spawner->EnemiesRemovedForPerfInRun());
+namespace {
+
+const EntitySpawnerManager* Spawner() {
+    const GameManager* match = GameManager::Instance();
+    return match ? match->EntitySpawnerManager.Get() : nullptr;
+}
+
+int BotsAlive() {
+    const PlayerManager* manager = PlayerManager::ins.Get();
+    if (manager == nullptr) return 0;
+    int alive = 0;
+    for (const auto& entry : manager->players) {
+        const PlayerController* bot = entry->IsMine() ? nullptr : entry->Controller.Get();
+        if (bot != nullptr && !bot->IsDead) ++alive;
     }
-    if (const MainService* service = engine.Scenes().FindObjectOfType<MainService>(true)) {
-        line += fmt::format("; materials dropped {}, collected {}", service->MaterialsDropped(),
-                            service->MaterialsCollected());
+    return alive;
+}
+
+std::string PlayerPart() {
+    const GameManager* match = GameManager::Instance();
+    const PlayerReferences* references = match ? match->LocalPlayerReferences.Get() : nullptr;
+    const FirstPlayerController* player = references ? references->FirstPlayer.Get() : nullptr;
+    const PlayerRunData* local = PlayerRunData::GetLocal();
+    if (player == nullptr || local == nullptr) return "no local player";
+    return fmt::format("materials banked {}, level {}, health {}/{}", local->BankedMaterials, local->Level,
+                       player->CurrentStats.health, player->MaxStats.health);
+}
+
+}  // namespace
+
+RunSummary::RunSummary(std::function<void(const std::string&)> print, bool quitAtRunEnd)
+    : m_print(std::move(print)), m_quitAtRunEnd(quitAtRunEnd) {
+    m_token = GameEvents::OnMatchStateChanged.Add(
+        [this](MatchState next, bool wasPaused) { OnMatchStateChanged(next, wasPaused); });
+}
+
+RunSummary::~RunSummary() {
+    GameEvents::OnMatchStateChanged.Remove(m_token);
+}
+
+void RunSummary::OnMatchStateChanged(MatchState next, bool wasPaused) {
+    // The match still holds the state it leaves.
+    const MatchState previous = GameManager::MatchState();
+    const bool inWave = previous == MatchState::Playing || previous == MatchState::Pause;
+    if (next == MatchState::Wait) m_won.reset();
+    if (next == MatchState::Playing && !wasPaused) WaveStarted();
+    if ((next == MatchState::Shoping || next == MatchState::Finish) && inWave) WaveEnded();
+    if (next != MatchState::Finish) return;
+    const GameManager* match = GameManager::Instance();
+    m_won = match != nullptr && match->GameIsWin();
+    if (m_quitAtRunEnd && engine::Engine::HasCurrent()) engine::Engine::Current().RequestQuit();
+}
+
+void RunSummary::WaveStarted() {
+    m_played = true;
+    m_waveStartTime = engine::Time::time();
+    const EntitySpawnerManager* spawner = Spawner();
+    m_spawnedAtStart = spawner ? spawner->EnemiesSpawnedInRun() : 0;
+    m_killedAtStart = spawner ? spawner->EnemiesKilledInRun() : 0;
+}
+
+void RunSummary::WaveEnded() {
+    const EntitySpawnerManager* spawner = Spawner();
+    const int spawned = spawner ? spawner->EnemiesSpawnedInRun() - m_spawnedAtStart : 0;
+    const int killed = spawner ? spawner->EnemiesKilledInRun() - m_killedAtStart : 0;
+    m_print(fmt::format("wave {}: {:.2f} s, enemies spawned {}, killed {}, {}, bots alive {}",
+                        PlayerRunData::CurrentWave + 1, engine::Time::time() - m_waveStartTime, spawned, killed,
+                        PlayerPart(), BotsAlive()));
+}
+
+std::optional<std::string> RunSummary::FinalLine(int64_t frames, double realSeconds) const {
+    if (!m_played) return std::nullopt;
+    const int wave = PlayerRunData::CurrentWave + 1;
+    std::string outcome;
+    if (m_won) {
+        outcome = fmt::format("run {} at wave {}", *m_won ? "won" : "lost", wave);
+    } else if (GameManager::MatchState() == MatchState::Shoping) {
+        outcome = fmt::format("run stopped after wave {}", wave);
+    } else {
+        outcome = fmt::format("run stopped in wave {} with {} s left", wave, UIMatchInfor::GameTimeLeft);
     }
-    const PlayerReferences* references = match->LocalPlayerReferences.Get();
-    if (const FirstPlayerController* player = references ? references->FirstPlayer.Get() : nullptr) {
-        line += fmt::format("; player health {}/{}{}", player->CurrentStats.health, player->MaxStats.health,
-                            player->IsDead ? ", dead" : "");
-    }
-    return line;
+    return fmt::format("{}, {} frames, {:.1f} real seconds", outcome, frames, realSeconds);
 }

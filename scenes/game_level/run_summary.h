@@ -1,15 +1,40 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-namespace engine {
-class Engine;
-}
+#include "engine/core/event.h"
 
-/// One line telling how the run in the arena went so far, printed when a headless run ends there.
+enum class MatchState : int;
+
+/// Tells how a run in the arena goes, from the match's state changes: one line when each wave ends (its number and
+/// length in game time, the enemies spawned and killed in it, the materials in the bank, the local player's level
+/// and health, the bots alive) and, at the end, the outcome. The lines depend on the seed alone.
 class RunSummary final {
 public:
-    /// None when no run scene is loaded.
-    static std::optional<std::string> Line(engine::Engine& engine);
+    /// `print` gets each wave's line as the wave ends. With `quitAtRunEnd` the engine stops when the run ends.
+    RunSummary(std::function<void(const std::string&)> print, bool quitAtRunEnd);
+    ~RunSummary();
+    RunSummary(const RunSummary&) = delete;
+    RunSummary& operator=(const RunSummary&) = delete;
+
+    /// The run's outcome and the wave it ended in, or where it stood when it was stopped; then `frames` and
+    /// `realSeconds`. None when no run was played.
+    std::optional<std::string> FinalLine(int64_t frames, double realSeconds) const;
+
+private:
+    void OnMatchStateChanged(MatchState next, bool wasPaused);
+    void WaveStarted();
+    void WaveEnded();
+
+    std::function<void(const std::string&)> m_print;
+    bool m_quitAtRunEnd;
+    engine::EventToken m_token;
+    bool m_played = false;
+    std::optional<bool> m_won;
+    float m_waveStartTime = 0.0f;
+    int m_spawnedAtStart = 0;
+    int m_killedAtStart = 0;
 };

@@ -9,13 +9,10 @@
 #include "core/run/game_manager.h"
 #include "core/run/ui_match_infor.h"
 #include "core/units/unit.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/templates.h"
 #include "engine/core/transform.h"
 #include "scenes/game_level/combat_templates.h"
-#include "scenes/game_level/direct_wave_start.h"
-#include "scenes/game_level/direct_wave_start.h"
 
 std::vector<engine::Ref<Unit>> TrainingGround::PlaceDummies() {
     std::vector<engine::Ref<Unit>> dummies;
@@ -48,8 +45,7 @@ Unit* TrainingGround::PlaceDummy(engine::Vector2 position, int health) {
 }
 
 void TrainingGround::QuietArena() {
-    // The wave's end would bring the next wave.
-    if (auto* waves = engine::SceneManager::Get().FindObjectOfType<DirectWaveStart>()) waves->SetEnabled(false);
+    // A clock at zero never reaches zero again: the wave never ends.
     UIMatchInfor::GameTimeLeft = 0;
     GameManager* match = GameManager::Instance();
     if (EntitySpawnerManager* spawner = match ? match->EntitySpawnerManager.Get() : nullptr) spawner->CleanUpRoom();

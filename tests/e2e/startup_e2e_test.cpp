@@ -99,13 +99,36 @@ TEST_F(StartupE2ETest, ARunStuckInStartUpExitsWithFailureAndSaysWhy) {
 }
 
 TEST_F(StartupE2ETest, AStartSceneReplacesTheMenu) {
-    // Two seconds into the first wave; how many enemies its first pack brings is drawn.
+    // Two seconds into the first wave.
     EXPECT_THAT(Run("--frames 120 --start-scene GameLevel"),
                 ::testing::MatchesRegex("ran 120 frames, active scene GameLevel\n"
-                                        "run: wave 1, 18 s left; enemies spawned [0-9]+, killed [0-9]+, removed by "
-                                        "the cap 0; materials dropped [0-9]+, collected [0-9]+; player health "
-                                        "10/10\n"));
+                                        "run stopped in wave 1 with 18 s left, 120 frames, [0-9.]+ real seconds\n"));
     EXPECT_EQ(status, 0);
+}
+
+TEST_F(StartupE2ETest, AnArenaRunTellsEachWaveAsItEndsAndTheSameSeedTellsTheSame) {
+    // Past the end of the first wave, which counts down twenty seconds from its first frame.
+    const std::string arguments = "--frames 1300 --start-scene GameLevel --mode Single --seed 3";
+    const auto waveLines = [](const std::string& output) {
+        std::string lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("wave ")) lines += line + "\n";
+        }
+        return lines;
+    };
+    const std::string first = waveLines(Run(arguments));
+    EXPECT_THAT(first, ::testing::MatchesRegex("wave 1: [0-9]+\\.[0-9]+ s, enemies spawned [0-9]+, killed [0-9]+, "
+                                               "materials banked [0-9]+, level [0-9]+, health -?[0-9]+/[0-9]+, bots "
+                                               "alive 0\n"));
+    std::filesystem::remove(prefs);
+    EXPECT_EQ(waveLines(Run(arguments)), first);
+}
+
+TEST_F(StartupE2ETest, APlayModeIsOnlyForARunStartedInTheArena) {
+    Run("--frames 10 --mode Live --start-scene Menu");
+    EXPECT_EQ(status, 2);
+    EXPECT_THAT(errors, ::testing::HasSubstr("--mode is for a run started with --start-scene GameLevel"));
 }
 
 TEST_F(StartupE2ETest, ARunWhoseArenaHasNoPlayerExitsWithFailureAndSaysWhy) {

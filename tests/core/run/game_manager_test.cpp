@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/content/game_data.h"
+#include "core/content/wave_data.h"
 #include "core/framework/game_events.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -43,6 +45,20 @@ TEST_F(GameManagerTest, EachCacheSceneIsMadeOnceBetweenUnloads) {
     EXPECT_NE(&match.GetScene("EffectScene"), &projectiles) << "a missing one is made";
     EXPECT_FALSE(match.UnloadAllCacheSceneOK());
     EXPECT_EQ(projectiles.Name(), "ProjectilesScene");
+}
+
+TEST_F(GameManagerTest, WavesPastTheTableRepeatItsEntriesFromTheEleventhOn) {
+    GameData data;
+    data.AllWaveData.resize(20);
+    const struct {
+        int wave;
+        int entry;
+    } cases[] = {{0, 0}, {19, 19}, {20, 10}, {29, 19}, {30, 10}, {45, 15}};
+    for (const auto& [wave, entry] : cases)
+        EXPECT_EQ(GameManager::ChooseWave(data, wave), &data.AllWaveData[static_cast<size_t>(entry)]) << wave;
+    EXPECT_EQ(GameManager::ChooseWave(data, -1), nullptr);
+    data.AllWaveData.resize(5);
+    EXPECT_EQ(GameManager::ChooseWave(data, 7), &data.AllWaveData[4]) << "a short table repeats its last entry";
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "scenes/game_level/run_summary.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/run/game_manager.h"
+#include "core/run/player_run_data.h"
+#include "core/run/ui_match_infor.h"
+#include "tests/support/run_scene_fixture.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+/// The run scene with a summary that keeps its lines.
+class RunSummaryTest : public test::RunSceneTest {
+protected:
+    explicit RunSummaryTest(bool quitAtRunEnd = false)
+        : summary([this](const std::string& line) { lines.push_back(line); }, quitAtRunEnd) {}
+
+    void EndTheWave() {
+        UIMatchInfor::GameTimeLeft = 1;
+        StepUntil(2.0f, [] { return GameManager::MatchState() != MatchState::Playing; });
+    }
+
+    std::vector<std::string> lines;
+    RunSummary summary;
+};
+
+TEST_F(RunSummaryTest, EachWaveEndsWithALineAndTheRunWithItsOutcome) {
+    EXPECT_EQ(summary.FinalLine(0, 0.0), std::nullopt) << "no run played";
+    LoadRun();
+    EndTheWave();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], StartsWith("wave 1: "));
+    for (const char* part : {"enemies spawned", "killed", "materials banked", "level", "health", "bots alive 0"})
+        EXPECT_THAT(lines[0], HasSubstr(part));
+    EXPECT_THAT(*summary.FinalLine(10, 1.0), StartsWith("run stopped after wave 1,"));
+
+    ++PlayerRunData::CurrentWave;
+    GameManager::Instance()->EnterLevel();
+    Step(30);
+    GameManager::Instance()->GameFinish(false);
+    ASSERT_EQ(lines.size(), 2u) << "a run that ends in a wave ends that wave too";
+    EXPECT_THAT(lines[1], StartsWith("wave 2: 0.50 s, "));
+    EXPECT_EQ(*summary.FinalLine(100, 2.26), "run lost at wave 2, 100 frames, 2.3 real seconds");
+    EXPECT_FALSE(engine.QuitRequested());
+}
+
+class RunSummaryQuittingTest : public RunSummaryTest {
+protected:
+    RunSummaryQuittingTest() : RunSummaryTest(true) {}
+};
+
+TEST_F(RunSummaryQuittingTest, TheEngineStopsWhenTheRunEndsAndNotBefore) {
+    LoadRun();
+    EndTheWave();
+    EXPECT_FALSE(engine.QuitRequested()) << "the run goes on between waves";
+    GameManager::Instance()->GameFinish(true);
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_THAT(*summary.FinalLine(1, 0.0), StartsWith("run won at wave 1"));
+}
+
+}  // namespace
