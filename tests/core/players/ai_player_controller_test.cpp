@@ -6,6 +6,7 @@
 
 #include "combat/hit/hurt_box.h"
 #include "combat/weapons/weapon_base.h"
+#include "core/framework/app_state.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "scenes/game_level/training_ground.h"
 #include "tests/core/players/ai_player_fixture.h"
@@ -261,6 +262,16 @@ TEST_F(AIPlayerControllerTest, TwoBotsInTheArenaWalkFightAreHurtFallAndReturnAtT
     Step(30);
     EXPECT_GT(At(walker).x, from.x + 50.0f) << "ticked again by the spawner";
     PlayerRunData::CurrentWave = 0;
+}
+
+TEST_F(AIPlayerControllerTest, WithVersusPlayOnTheBotsHurtBoxTakesThePlayersAttacksLikeANeutrals) {
+    AppState::Instance().PvpEnabled = true;
+    AIPlayerController& bot = MakeBot();
+    AppState::Instance().PvpEnabled = false;
+    EXPECT_EQ(bot.GetSceneObject().Layer(), GameLayers::Layer(GameLayers::AI_PLAYER));
+    EXPECT_EQ(bot.GetHurtBox()->GetSceneObject().Layer(), GameLayers::Layer(GameLayers::NEUTRAL_PROJECTILES));
+    EXPECT_NE(MakeBot().GetHurtBox()->GetSceneObject().Layer(), GameLayers::Layer(GameLayers::NEUTRAL_PROJECTILES))
+        << "without it the bot's hurt box stays as its template made it";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/framework/app_state.h"
 #include "tests/core/players/ai_player_fixture.h"
 #include "tests/core/run/test_content.h"
+#include "tests/support/scripted_random.h"
 
 namespace {
 
@@ -149,6 +150,20 @@ TEST_F(AIPlayerGrowthTest, AFreeSlotTakesACharacterWeaponAndAFullOneUpgradesTheL
         data.SetInt("weapon_slot", c.slots);
         EXPECT_EQ(AIPlayerGrowth::AddWeaponStep(data), c.changed) << c.name;
         EXPECT_EQ(Numbers(data), c.after) << c.name;
+    }
+}
+
+TEST_F(AIPlayerGrowthTest, TheWeaponAFreeSlotTakesIsTheEnginesDrawAmongTheCharactersWeapons) {
+    auto scripted = std::make_unique<test::ScriptedRandom>();
+    scripted->integers = {1, 0};
+    engine.SetRandom(std::move(scripted));
+    auto character = test::MakeCharacter(903, {});
+    character->FirstWeapons = {Weapon(21, 1), Weapon(22, 1)};
+    for (int expected : {22, 21}) {
+        PlayerRunData& data = *MakeBot().RunData();
+        data.Character = character;
+        ASSERT_TRUE(AIPlayerGrowth::AddWeaponStep(data));
+        EXPECT_EQ(Numbers(data), (std::vector<int>{expected}));
     }
 }
 
