@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/weapons/weapon_base.h"
+#include "combat/weapons/weapon_stats.h"
 #include "core/framework/app_state.h"
 #include "tests/core/players/ai_player_fixture.h"
 #include "tests/core/run/test_content.h"
@@ -88,6 +90,17 @@ TEST_F(AIPlayerGrowthTest, ANewBotGetsItsHeadStartAndInLiveTheGrowthOfEveryWaveP
         late = &bot;
     }
     EXPECT_EQ(late->MaxStats.health, late->RunData()->GetInt("stat_max_hp")) << "the stats follow the growth";
+}
+
+TEST_F(AIPlayerGrowthTest, TheLiveTimersGrowthOfTheCurrentWaveReachesTheStatsAndTheLiveWeapons) {
+    AIPlayerController& bot = PlaceBot();
+    WeaponBase& weapon = *bot.CurrentWeapons().front().Get();
+    const float lifeSteal = weapon.CurrentStats()->lifeSteal;
+    const int health = bot.MaxStats.health;
+    PlayerRunData::CurrentWave = 2;
+    bot.AddAIDataEffects(-1);
+    EXPECT_EQ(bot.MaxStats.health, health + 9) << "wave index 2: three times 3";
+    EXPECT_NEAR(weapon.CurrentStats()->lifeSteal, lifeSteal + 0.03f, 1e-4f) << "3 life steal, in hundredths";
 }
 
 TEST_F(AIPlayerGrowthTest, EveryWaveStartButTheFirstAddsTheWaveBonusOnceOrInLiveByTheWaveNumber) {
