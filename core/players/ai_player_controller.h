@@ -14,7 +14,9 @@ class SceneObject;
 /// instead of a stick. It fires its weapons, regenerates, steals life and answers hits like the local player,
 /// holds food and boxes back at full health and collects what reaches it, grows by fixed stat additions and one
 /// weapon step per wave, and dies for the rest of the wave: only the next wave's `Init` brings it back. The
-/// spawner ticks it like an enemy.
+/// spawner ticks it like an enemy. Unlike the local player it keeps its full window after a hit in the endless
+/// waves and gains nothing from "temp_stats_on_hit", "stats_next_wave" or "hit_protection"; its regeneration
+/// doubles below half health as the local player's does.
 class AIPlayerController final : public PlayerController {
 public:
     /// The unit's wake-up, then the life bar follows the health; with versus play on, players' attacks reach it.
