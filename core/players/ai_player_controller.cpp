@@ -10,6 +10,7 @@
 #include "core/run/game_manager.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -63,6 +64,10 @@ void AIPlayerController::InitAIData() {
 }
 
 void AIPlayerController::AddAIDataEffects(int wave) {
+    if (wave < -1) {
+        engine::Log::Warning("{}: no growth for wave index {}", Name(), wave);
+        return;
+    }
     PlayerRunData* data = RequireRunData("AddAIDataEffects");
     if (!data) return;
     AIPlayerGrowth::AddWaveEffects(*data, wave < 0 ? PlayerRunData::CurrentWave : wave);
