@@ -94,6 +94,7 @@ void AIPlayerController::Init() {
     ApplyItemEffect();
     SetWaveStartHealth(*data);
     Vitality.RefreshRegeneration();
+    OnLifeBarInit.Raise();
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
 }
 

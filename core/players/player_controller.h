@@ -140,6 +140,8 @@ public:
     std::vector<engine::Ref<PickupBase>> HeldPickups;
     /// The life bar over the player, a widget of the interface, listens here with the current and maximum health.
     engine::Event<float, float> OnLifeBarUpdate;
+    /// The life bar starts a wave afresh: a flash cut short by a death leaves it white otherwise.
+    engine::Event<> OnLifeBarInit;
     std::shared_ptr<WeaponStats> ExplosionStats;
     /// Regeneration, life steal and the invulnerability after a hit.
     PlayerVitality Vitality{*this};

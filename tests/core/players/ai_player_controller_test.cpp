@@ -8,8 +8,10 @@
 #include "combat/weapons/weapon_base.h"
 #include "core/framework/app_state.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/image.h"
 #include "scenes/game_level/training_ground.h"
 #include "tests/core/players/ai_player_fixture.h"
+#include "ui/hud/ui_progress_bar.h"
 
 namespace {
 
@@ -272,6 +274,21 @@ TEST_F(AIPlayerControllerTest, WithVersusPlayOnTheBotsHurtBoxTakesThePlayersAtta
     EXPECT_EQ(bot.GetHurtBox()->GetSceneObject().Layer(), GameLayers::Layer(GameLayers::NEUTRAL_PROJECTILES));
     EXPECT_NE(MakeBot().GetHurtBox()->GetSceneObject().Layer(), GameLayers::Layer(GameLayers::NEUTRAL_PROJECTILES))
         << "without it the bot's hurt box stays as its template made it";
+}
+
+TEST_F(AIPlayerHealthTest, ABotKilledWhileItsLifeBarFlashesComesBackWithTheBarInItsColour) {
+    AIPlayerController& bot = PlaceBotWith(20);
+    auto* bar = bot.GetSceneObject().GetComponentInChildren<UIProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+    Hit(bot, 5);
+    Step(10);  // the first drop only arms the bar's flash
+    bot.Vitality.Invulnerable = false;
+    Hit(bot, bot.CurrentStats.health);
+    ASSERT_TRUE(bot.IsDead);
+    Step(60);
+    bot.Init();
+    EXPECT_EQ(bar->ProgressImage->GetColor(), bar->ProgressColor);
+    EXPECT_FLOAT_EQ(bar->ProgressImage->FillAmount(), 1.0f);
 }
 
 }  // namespace
