@@ -461,19 +461,18 @@ void PlayerController::PrepareExplosionStats() {
 }
 
 void PlayerController::SetMaxStats() {
-    const auto stat = [this](std::string_view key) { return ReadStat(key); };
     const int previousMax = MaxStats.health;
     // A cap below 1 still leaves 1 health.
-    const float cap = std::max(1.0f, stat("hp_cap"));
-    MaxStats.health = static_cast<int>(std::clamp(stat("stat_max_hp"), 1.0f, cap));
+    const float cap = std::max(1.0f, ReadStat("hp_cap"));
+    MaxStats.health = static_cast<int>(std::clamp(ReadStat("stat_max_hp"), 1.0f, cap));
     if (Stats) {
         const float speed = static_cast<float>(Stats->Speed);
-        MaxStats.speed = static_cast<int>(speed + PercentOf(stat("stat_speed"), speed));
+        MaxStats.speed = static_cast<int>(speed + PercentOf(ReadStat("stat_speed"), speed));
     } else {
         engine::Log::Error("{}: no unit stats; the speed stays {}", Name(), MaxStats.speed);
     }
-    MaxStats.armor = static_cast<int>(stat("stat_armor"));
-    MaxStats.dodge = std::min(stat("dodge_cap") * 0.01f, stat("stat_dodge") * 0.01f);
+    MaxStats.armor = static_cast<int>(ReadStat("stat_armor"));
+    MaxStats.dodge = std::min(ReadStat("dodge_cap") * 0.01f, ReadStat("stat_dodge") * 0.01f);
     CurrentStats.CopyFrom(MaxStats, true);
     if (MaxStats.health != previousMax) {
         UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
