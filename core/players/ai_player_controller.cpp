@@ -4,7 +4,9 @@
 
 #include "combat/hit/hurt_box.h"
 #include "combat/weapons/weapon_base.h"
-#include "core/content/appearance_data.h"
+#include "core/framework/app_state.h"
+#include "core/framework/game_layers.h"
+#include "core/players/ai_player_growth.h"
 #include "core/run/game_manager.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_run_data.h"
@@ -14,11 +16,30 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 
+namespace {
+
+// In Live mode a late bot starts with the growth of every wave already played, each counted this often.
+constexpr int LIVE_GROWTH_PER_PLAYED_WAVE = 6;
+
+bool IsLive() {
+    return AppState::Instance().Mode == PlayMode::Live;
+}
+
+}  // namespace
+
 void AIPlayerController::Awake() {
     Unit::Awake();
+    Vitality.RegenInterval = PlayerVitality::DEFAULT_REGEN_INTERVAL;
     FaceRight = true;
     OnHealthUpdate.Add(*this, &AIPlayerController::UpdateHealthBar);
     HandleStepSounds(GetAnimator());
+    if (AppState::Instance().PvpEnabled) {
+        // Versus play: the players' attacks reach bots as they reach neutrals.
+        GetSceneObject().SetLayer(GameLayers::Layer(GameLayers::AI_PLAYER));
+        if (HurtBox* hurtBox = GetHurtBox()) {
+            hurtBox->GetSceneObject().SetLayer(GameLayers::Layer(GameLayers::NEUTRAL_PROJECTILES));
+        }
+    }
 }
 
 void AIPlayerController::Start() {
@@ -30,24 +51,56 @@ void AIPlayerController::OnDestroy() {
     Unit::OnDestroy();
 }
 
-void AIPlayerController::InitAIData() {}
+void AIPlayerController::InitAIData() {
+    PlayerRunData* data = RequireRunData("InitAIData");
+    if (!data) return;
+    const bool live = IsLive();
+    AIPlayerGrowth::AddStartingStats(*data, live);
+    if (!live) return;
+    for (int wave = 0; wave < PlayerRunData::CurrentWave; ++wave) {
+        for (int i = 0; i < LIVE_GROWTH_PER_PLAYED_WAVE; ++i)
+            AddAIDataEffects(wave);
+    }
+}
+
+void AIPlayerController::AddAIDataEffects(int wave) {
+    if (wave < -1) {
+        engine::Log::Warning("{}: no growth for wave index {}", Name(), wave);
+        return;
+    }
+    PlayerRunData* data = RequireRunData("AddAIDataEffects");
+    if (!data) return;
+    AIPlayerGrowth::AddWaveEffects(*data, wave < 0 ? PlayerRunData::CurrentWave : wave);
+    UpdatePlayerStats();
+    data->LinkedStats.RecomputeLinkedStats();
+    for (const engine::Ref<WeaponBase>& entry : m_currentWeapons) {
+        if (WeaponBase* weapon = entry.Get()) weapon->InitWeaponStats(*this, false);
+    }
+}
+
+void AIPlayerController::AddAIData(PlayerRunData& data) {
+    const bool live = IsLive();
+    AIPlayerGrowth::AddWaveBonus(data, PlayerRunData::CurrentWave, live);
+    if (!live && PlayerRunData::CurrentWave > 0) AIPlayerGrowth::AddWeaponStep(data);
+}
 
 void AIPlayerController::Init() {
     SetPartsEnabled(true);
-    PlayerController::Init();
-    m_CleaningUp = false;
-    CanMove = true;
-    SetHintRange(0.0f);
-    if (HurtBox* hurtBox = GetHurtBox()) hurtBox->EnableCollider();
-    SetPickRange();
+    BeginWave();
+    PlayerRunData* data = RequireRunData("Init");
+    if (!data) return;
+    AddAIData(*data);
+    StartWaveRoutines(*data);
     ApplyItemEffect();
+    SetWaveStartHealth(*data);
+    Vitality.RefreshRegeneration();
+    OnLifeBarInit.Raise();
     UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
 }
 
-void AIPlayerController::UpdatePlayerStats() {
-    PlayerRunData* data = RequireRunData("UpdatePlayerStats");
-    if (!data) return;
-    SetMaxStats([data](std::string_view key) { return data->GetStat(key); });
+float AIPlayerController::ReadStat(std::string_view key) const {
+    const PlayerRunData* data = RunData();
+    return data ? data->GetStat(key) : 0.0f;
 }
 
 void AIPlayerController::UpdateHealthBar(float current, float max) {
@@ -63,8 +116,7 @@ void AIPlayerController::OnUpdate() {
     if (CanMove) {
         CurrentMovement = GetMovement();
         // Such a bot stays where it was placed and fights from there.
-        const PlayerRunData* data = RunData();
-        if (data && data->GetStat("can_attack_while_moving") <= 0.0f) CurrentMovement = engine::Vector2::Zero();
+        if (ReadStat("can_attack_while_moving") <= 0.0f) CurrentMovement = engine::Vector2::Zero();
         move = GetMoveInput();
     }
     FaceMovementDirection(move);
@@ -91,18 +143,11 @@ void AIPlayerController::FaceMovementDirection(engine::Vector2 movement) {
     if (engine::Rigidbody2D* body = GetRigidbody()) body->SetVelocity(movement);
 }
 
-DamageResult AIPlayerController::TakeDamage(int damage, HitBox* hitBox, bool dodgeable, bool armorApplies,
-                                            std::string_view clip, float effectScale, bool ignoreInvulnerability) {
-    if (GameManager::MatchState() != MatchState::Playing) return {0, 0, 0};
-    DamageResult result =
-        Unit::TakeDamage(damage, hitBox, dodgeable, armorApplies, clip, effectScale, ignoreInvulnerability);
-    if (result[1] > 0) ReleaseHeldPickups();
-    return result;
-}
-
 void AIPlayerController::Die(Unit* killer, engine::Vector2 push, bool cleanUp) {
     if (IsDead) return;
     Unit::Die(killer, push, cleanUp);
+    // A fallen bot does nothing until the next wave: no regeneration, no alien eyes, no health lost.
+    StopAllRoutines();
     DestroyWeapons();
     ClearAppeareance();
     SetPartsEnabled(false);

@@ -6,8 +6,12 @@
 
 #include "combat/cards/weapon_card.h"
 #include "combat/effects/chance_stat_damage_effect.h"
+#include "combat/effects/item_exploding_effect.h"
 #include "combat/effects/stat_with_max_effect.h"
+#include "combat/hit/hit_box.h"
+#include "combat/hit/hurt_box.h"
 #include "combat/weapons/weapon_base.h"
+#include "combat/weapons/weapon_stat_calculator.h"
 #include "combat/weapons/weapon_stats.h"
 #include "core/audio/audio_manager.h"
 #include "core/content/appearance_data.h"
@@ -15,10 +19,13 @@
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/on_trigger_event.h"
+#include "core/framework/port.h"
 #include "core/run/entity_spawner_manager.h"
+#include "core/run/game_manager.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_run_data.h"
+#include "core/units/floating_text_port.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -41,6 +48,7 @@ constexpr std::string_view PERCENT_MATERIALS = "percent_materials";
 constexpr const char* WALK = "Walk";
 constexpr float STEP_SOUND_VOLUME = -0.6f;
 constexpr float STEP_PITCH_RANDOMNESS = 0.1f;
+constexpr float HEAL_PITCH_RANDOMNESS = 0.1f;
 constexpr float ATTRACT_RADIUS = 150.0f;
 constexpr float MIN_ATTRACT_RADIUS = 30.0f;
 // The ring's angle and radius grow with the count; one weapon hangs below the player.
@@ -65,14 +73,94 @@ void PlayerController::SetInMoveArea(bool inside) {
     if (!inside) OutOfAreaTimer = 0.0f;
 }
 
+void PlayerController::BeginWave() {
+    PlayerController::Init();
+    m_CleaningUp = false;
+    CanMove = true;
+    Vitality.Reset();
+    SetHintRange(0.0f);
+    if (HurtBox* hurtBox = GetHurtBox()) hurtBox->EnableCollider();
+    SetPickRange();
+}
+
+void PlayerController::StartWaveRoutines(const PlayerRunData& data) {
+    Vitality.UpdateRegeneration();
+    // The explosion stats are worked out by `ApplyItemEffect`'s stat update, before anything reads them.
+    m_itemReactions.StartRoutines(data);
+}
+
+void PlayerController::SetWaveStartHealth(PlayerRunData& data) {
+    float maxHealth = static_cast<float>(MaxStats.health);
+    CurrentStats.health = static_cast<int>(std::max(1.0f, PercentOf(ReadStat("hp_start_wave"), maxHealth)));
+    int nextWaveShare = data.GetInt("hp_start_next_wave");
+    if (nextWaveShare != 100) {
+        CurrentStats.health = static_cast<int>(std::max(1.0f, PercentOf(static_cast<float>(nextWaveShare), maxHealth)));
+        data.SetInt("hp_start_next_wave", 100);
+    }
+}
+
+void PlayerController::CleanUp() {
+    m_CleaningUp = true;
+    SetWalking(false);
+    CanMove = false;
+    CurrentMovement = engine::Vector2::Zero();
+    FaceMovementDirection(engine::Vector2::Zero());
+    HeldPickups.clear();
+    StopAllRoutines();
+    SetHintRange(0.0f);
+}
+
+float PlayerController::ReadStat(std::string_view key) const {
+    const PlayerRunData* data = RunData();
+    return data ? data->GetTotalStat(key) : 0.0f;
+}
+
+int PlayerController::ApplyArmor(int damage, bool armorApplies, bool /*isCrit*/) {
+    if (!armorApplies) return damage;
+    float factor = PlayerRunData::GetArmorFactor(CurrentStats.armor);
+    return GameUtils::ToInt(std::max(1.0f, factor * static_cast<float>(damage)));
+}
+
+DamageResult PlayerController::TakeDamage(int damage, HitBox* hitBox, bool dodgeable, bool armorApplies,
+                                          std::string_view clip, float effectScale, bool ignoreInvulnerability) {
+    if (GameManager::MatchState() != MatchState::Playing) return {0, 0, 0};
+    if (hitBox && hitBox->is_healing) {
+        OnHealingEffect(damage, false);
+        return {0, 0, 0};
+    }
+    if (Vitality.Invulnerable && !ignoreInvulnerability) return {0, 0, 0};
+    DamageResult result = Unit::TakeDamage(damage, hitBox, dodgeable, armorApplies, clip, effectScale, false);
+    PlayerRunData* data = RunData();
+    if (result[2] > 0 && data) m_itemReactions.OnDodged(*data, hitBox);
+    if (result[1] > 0) ReleaseHeldPickups();
+    // No window for the dead: its end would switch the hurt box of a fallen player back on.
+    if (dodgeable && !IsDead) {
+        if (HurtBox* hurtBox = GetHurtBox()) hurtBox->DisableCollider();
+        Vitality.StartInvincibility(Vitality.GetInvulnerabilityTime(result[1]));
+    }
+    if (result[1] <= 0 || !data) return result;
+    m_itemReactions.ExplodeOnHit(*data);
+    // A bot's stats come from its table alone, and nothing would clear temporary stats it gained.
+    if (!IsBotPlayer()) AddTempStats(*data, "temp_stats_on_hit");
+    Vitality.RefreshRegeneration();
+    return result;
+}
+
 void PlayerController::OnHealingEffect(int amount, bool ignoreTorture) {
-    Heal(std::min(amount, MaxStats.health - CurrentStats.health), ignoreTorture);
+    amount = std::min(amount, MaxStats.health - CurrentStats.health);
+    int healed = Heal(amount, ignoreTorture);
+    if (healed <= 0) return;
+    float interval = Vitality.RegenInterval;
+    float volume = interval < 1.0f ? -0.2f : (interval < 2.5f ? -0.1f : 0.0f);
+    PlaySound(HpRegenSounds, volume, HEAL_PITCH_RANDOMNESS);
+    UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));
+    Port<FloatingTextPort>::Get().ShowTip(TipKind::Health, healed, GetTransform().Position(), this);
+    HandleStatDamages("dmg_when_heal");
 }
 
 int PlayerController::Heal(int amount, bool ignoreTorture) {
     if (IsDead) return 0;
-    PlayerRunData* data = RunData();
-    if (data && data->GetTotalStat("torture") > 0.0f && !ignoreTorture) return 0;
+    if (ReadStat("torture") > 0.0f && !ignoreTorture) return 0;
     CurrentStats.health += amount;
     return amount;
 }
@@ -356,19 +444,35 @@ void PlayerController::ApplyItemEffect() {
     CurrentStats.CopyFrom(MaxStats, false);
 }
 
-void PlayerController::SetMaxStats(const std::function<float(std::string_view)>& stat) {
+void PlayerController::UpdatePlayerStats() {
+    PlayerRunData* data = RequireRunData("UpdatePlayerStats");
+    if (!data) return;
+    if (PlayerItemReactions::HasEntries(*data, "explode_on_hit")) PrepareExplosionStats();
+    SetMaxStats();
+    Vitality.RefreshRegeneration();
+}
+
+void PlayerController::PrepareExplosionStats() {
+    PlayerRunData* data = RequireRunData("PrepareExplosionStats");
+    if (!data) return;
+    auto effect = PlayerItemReactions::FirstEntry<ItemExplodingEffect>(*data, "explode_on_hit");
+    if (!effect) return;
+    ExplosionStats = WeaponStatCalculator::ComputeExplosionStats(*data, effect->WeaponStats.get());
+}
+
+void PlayerController::SetMaxStats() {
     const int previousMax = MaxStats.health;
     // A cap below 1 still leaves 1 health.
-    const float cap = std::max(1.0f, stat("hp_cap"));
-    MaxStats.health = static_cast<int>(std::clamp(stat("stat_max_hp"), 1.0f, cap));
+    const float cap = std::max(1.0f, ReadStat("hp_cap"));
+    MaxStats.health = static_cast<int>(std::clamp(ReadStat("stat_max_hp"), 1.0f, cap));
     if (Stats) {
         const float speed = static_cast<float>(Stats->Speed);
-        MaxStats.speed = static_cast<int>(speed + PercentOf(stat("stat_speed"), speed));
+        MaxStats.speed = static_cast<int>(speed + PercentOf(ReadStat("stat_speed"), speed));
     } else {
         engine::Log::Error("{}: no unit stats; the speed stays {}", Name(), MaxStats.speed);
     }
-    MaxStats.armor = static_cast<int>(stat("stat_armor"));
-    MaxStats.dodge = std::min(stat("dodge_cap") * 0.01f, stat("stat_dodge") * 0.01f);
+    MaxStats.armor = static_cast<int>(ReadStat("stat_armor"));
+    MaxStats.dodge = std::min(ReadStat("dodge_cap") * 0.01f, ReadStat("stat_dodge") * 0.01f);
     CurrentStats.CopyFrom(MaxStats, true);
     if (MaxStats.health != previousMax) {
         UpdateHealthBar(static_cast<float>(CurrentStats.health), static_cast<float>(MaxStats.health));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/hit/hurt_box.h"
-#include "core/players/first_player_controller.h"
+#include "core/players/player_controller.h"
 #include "core/run/player_run_data.h"
 
 namespace {
@@ -24,26 +24,27 @@ void PlayerVitality::ResetAfterDeath() {
     Reset();
 }
 
-bool PlayerVitality::UpdateRegeneration(const PlayerRunData& data) {
-    float interval = PlayerRunData::GetRegenInterval(static_cast<int>(data.GetTotalStat("stat_hp_regeneration")));
-    if (data.GetTotalStat("torture") >= 2.0f) interval = 1.0f;
+bool PlayerVitality::UpdateRegeneration() {
+    float interval = PlayerRunData::GetRegenInterval(static_cast<int>(m_player.ReadStat("stat_hp_regeneration")));
+    if (m_player.ReadStat("torture") >= 2.0f) interval = 1.0f;
     // Once seen, double regeneration stays for the rest of the scene.
-    if (data.GetTotalStat("double_hp_regen") > 0.0f) RegenAmount = 2;
+    if (m_player.ReadStat("double_hp_regen") > 0.0f) RegenAmount = 2;
     if (interval == RegenInterval) return false;
     RegenInterval = interval;
     return true;
 }
 
 void PlayerVitality::RefreshRegeneration() {
-    PlayerRunData* data = m_player.RunData();
-    if (!data) return;
-    if (UpdateRegeneration(*data)) {
+    if (!m_player.RunData()) return;
+    if (UpdateRegeneration()) {
         m_player.StopRoutine(REGEN_ROUTINE);
         RegenRunning = false;
     }
-    bool regenerates = data->GetTotalStat("torture") > 0.0f || data->GetTotalStat("stat_hp_regeneration") > 0.0f;
+    bool regenerates = m_player.ReadStat("torture") > 0.0f || m_player.ReadStat("stat_hp_regeneration") > 0.0f;
     const LiveStats& current = m_player.CurrentStats;
-    if (regenerates && !RegenRunning && current.health < m_player.MaxStats.health && !m_player.m_CleaningUp) {
+    // The dead heal nothing; a routine started now would tick on until the next wave.
+    if (regenerates && !RegenRunning && current.health < m_player.MaxStats.health && !m_player.m_CleaningUp &&
+        !m_player.IsDead) {
         m_player.StartRoutine(REGEN_ROUTINE, HpRegenRoutine());
     }
 }
@@ -55,7 +56,8 @@ void PlayerVitality::OnLifeSteal(int amount) {
 }
 
 float PlayerVitality::GetInvulnerabilityTime(int removed) const {
-    float m = std::max(1.0f, PlayerRunData::GetEndlessFactor(-1));
+    // A bot keeps the full window in the endless waves.
+    float m = m_player.IsBotPlayer() ? 1.0f : std::max(1.0f, PlayerRunData::GetEndlessFactor(-1));
     float share = static_cast<float>(removed) / static_cast<float>(std::max(1, m_player.MaxStats.health));
     return std::clamp(share * (0.4f / m) * 6.7f, 0.2f / m, 0.4f / m);
 }
@@ -70,13 +72,12 @@ engine::Routine PlayerVitality::HpRegenRoutine() {
     RegenRunning = true;
     while (true) {
         co_await engine::WaitForSeconds{RegenInterval};
-        PlayerRunData* data = m_player.RunData();
-        if (!data) break;
+        if (!m_player.RunData()) break;
         const int health = m_player.CurrentStats.health;
         const int maxHealth = m_player.MaxStats.health;
         int amount = RegenAmount;
-        if (data->GetTotalStat("double_hp_regen_below_half_health") > 0.0f && health < maxHealth / 2) amount *= 2;
-        int torture = static_cast<int>(data->GetTotalStat("torture"));
+        if (m_player.ReadStat("double_hp_regen_below_half_health") > 0.0f && health < maxHealth / 2) amount *= 2;
+        int torture = static_cast<int>(m_player.ReadStat("torture"));
         if (torture > 0) amount = torture;
         amount = std::min(amount, maxHealth - health);
         m_player.OnHealingEffect(std::max(0, amount), torture > 0);

@@ -4,12 +4,11 @@
 
 #include "engine/core/routine.h"
 
-class FirstPlayerController;
-class PlayerRunData;
+class PlayerController;
 
-/// The local player's staying alive between hits: regeneration at the interval its stats give, the heal of a
-/// life steal at most every 0.1 s, and the short invulnerability after a hit or a revive. Its routines run on
-/// the player, so they stop with the player's.
+/// A participant's staying alive between hits: regeneration at the interval its stats give, the heal of a life
+/// steal at most every 0.1 s, and the short invulnerability after a hit or a revive. It reads the stats as its
+/// player does (`PlayerController::ReadStat`). Its routines run on the player, so they stop with the player's.
 class PlayerVitality final {
 public:
     /// Routine names, so a routine can be stopped or restarted on its own.
@@ -19,7 +18,7 @@ public:
     /// Seconds between regeneration ticks until the stats say otherwise.
     static constexpr float DEFAULT_REGEN_INTERVAL = 5.0f;
 
-    explicit PlayerVitality(FirstPlayerController& player) : m_player(player) {}
+    explicit PlayerVitality(PlayerController& player) : m_player(player) {}
     PlayerVitality(const PlayerVitality&) = delete;
     PlayerVitality& operator=(const PlayerVitality&) = delete;
 
@@ -28,12 +27,13 @@ public:
     /// A revive: as a new wave, and a regeneration still ticking from before the death stops.
     void ResetAfterDeath();
     /// Interval and amount of regeneration from the stats; true when the interval changed.
-    bool UpdateRegeneration(const PlayerRunData& data);
+    bool UpdateRegeneration();
     /// Starts or restarts regeneration as the stats now ask.
     void RefreshRegeneration();
     /// A weapon hit stole life: heals, at most once every 0.1 s.
     void OnLifeSteal(int amount);
-    /// Seconds of invulnerability after losing `removed` health: 0.2 to 0.4, shorter in the endless waves.
+    /// Seconds of invulnerability after losing `removed` health: 0.2 to 0.4, for the local player shorter in the
+    /// endless waves.
     float GetInvulnerabilityTime(int removed) const;
     /// Stops a running window first, so a shorter one cannot end a longer one early.
     void StartInvincibility(float seconds);
@@ -50,6 +50,6 @@ private:
     engine::Routine InvincibilityRoutine();
     engine::Routine LifeStealRoutine();
 
-    FirstPlayerController& m_player;
+    PlayerController& m_player;
     float m_invulnerabilityTime = 0.0f;
 };

@@ -136,6 +136,7 @@ void PlayerTemplate::BuildBody(engine::SceneObject& root, PlayerController& play
     player.AppearanceRenderers["Body"] = bodySprite;
     UIProgressBar& lifeBar = TemplateParts::LifeBar(root, LIFE_BAR_OFFSET, LIFE_BAR_SIZE);
     player.OnLifeBarUpdate.Add(lifeBar, &UIProgressBar::UpdateValue);
+    player.OnLifeBarInit.Add(lifeBar, &UIProgressBar::Init);
     player.RunSmoke = BuildRunSmoke(root);
     player.HpRegenSounds = {"Sounds/Player/HpRegen"};
     player.StepSounds = {"Sounds/Player/Step"};

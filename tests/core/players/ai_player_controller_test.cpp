@@ -1,54 +1,19 @@
 #include "core/players/ai_player_controller.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "combat/enemies/movement_behavior.h"
+#include "combat/hit/hurt_box.h"
 #include "combat/weapons/weapon_base.h"
-#include "core/content/game_data.h"
-#include "core/content/unit_stats.h"
-#include "core/framework/game_layers.h"
-#include "core/players/first_player_controller.h"
-#include "core/players/player_references.h"
-#include "core/run/game_manager.h"
-#include "core/run/pickup_base.h"
-#include "core/run/player_entry.h"
-#include "core/run/player_manager.h"
-#include "core/run/player_run_data.h"
-#include "engine/core/engine.h"
-#include "engine/core/scene_manager.h"
-#include "engine/core/templates.h"
-#include "engine/core/transform.h"
-#include "engine/physics/circle_collider_2d.h"
-#include "scenes/game_level/player_template.h"
+#include "core/framework/app_state.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/image.h"
 #include "scenes/game_level/training_ground.h"
-#include "tests/support/run_scene_fixture.h"
+#include "tests/core/players/ai_player_fixture.h"
+#include "ui/hud/ui_progress_bar.h"
 
 namespace {
-
-// Out of the local player's reach and away from the training dummies around the origin.
-constexpr engine::Vector2 BOT_SPOT{800.0f, -800.0f};
-constexpr const char* WALKING_BOT = "Test/WalkingBot";
-constexpr int BOT_SPEED = 200;
-
-/// Wants to go right, always.
-class HeadRight final : public MovementBehavior {
-public:
-    engine::Vector2 GetMovement() override { return {1.0f, 0.0f}; }
-};
-
-/// Ticks a bot every frame and fixed step, as the spawner does.
-class BotTicker final : public engine::Component {
-public:
-    void Update() override {
-        if (AIPlayerController* bot = Bot.Get()) bot->OnUpdate();
-    }
-    void FixedUpdate() override {
-        if (AIPlayerController* bot = Bot.Get()) bot->OnFixUpdate();
-    }
-    engine::Ref<AIPlayerController> Bot;
-};
 
 /// Remembers who died.
 class DeathListener final : public engine::Component {
@@ -57,52 +22,7 @@ public:
     Unit* dead = nullptr;
 };
 
-class AIPlayerControllerTest : public test::RunSceneTest {
-protected:
-    AIPlayerControllerTest() {
-        // A bot template whose behaviour walks: found before the template's own, which stands.
-        engine.Templates().Register(WALKING_BOT, [](engine::SceneObject& root) {
-            root.AddComponent<HeadRight>();
-            PlayerTemplate::BuildAIPlayer(root, PlayerTemplate::MakeAnimatorController());
-        });
-        LoadRun();
-    }
-
-    /// A bot of `path` at `BOT_SPOT` with the local player's starting weapon, its wave entered.
-    AIPlayerController& PlaceBot(const char* path = PlayerTemplate::AI_PATH) {
-        engine::SceneObject* object = engine::Instantiate(path);
-        EXPECT_NE(object, nullptr);
-        auto* bot = object->GetComponent<AIPlayerController>();
-        PlayerManager* participants = PlayerManager::ins.Get();
-        std::shared_ptr<PlayerEntry> entry = participants->MakeEntry(participants->NextBotId());
-        participants->AddPlayer(entry);
-        entry->RunData->ResetForRun(false);
-        entry->RunData->AddWeapon(LocalPlayer().RunData()->Weapons.front(), true);
-        bot->Info = entry;
-        bot->Stats = std::make_shared<UnitStats>(*GameData::Instance()->AIPlayerStats);
-        bot->Stats->Speed = BOT_SPEED;
-        bot->Stats->SpeedRandomization = 0;
-        object->GetTransform().SetPosition(BOT_SPOT);
-        bot->Init();
-        engine::Scene* arena = engine.Scenes().GetActiveScene();
-        arena->CreateObject("BotTicker").AddComponent<BotTicker>().Bot = *bot;
-        return *bot;
-    }
-
-    FirstPlayerController& LocalPlayer() { return *GameManager::Instance()->LocalPlayerReferences->FirstPlayer.Get(); }
-
-    PickupBase& Drop(DropType kind, engine::Vector2 at) {
-        engine::SceneObject& object = engine.Scenes().GetActiveScene()->CreateObject("Pickup");
-        object.SetLayer(GameLayers::Layer(GameLayers::PICKUP));
-        object.AddComponent<engine::CircleCollider2D>(5.0f).SetTrigger(true);
-        object.GetTransform().SetPosition(at);
-        auto& pickup = object.AddComponent<PickupBase>();
-        pickup.PickupType = kind;
-        return pickup;
-    }
-
-    engine::Vector2 At(const AIPlayerController& bot) const { return bot.GetTransform().Position(); }
-};
+using AIPlayerControllerTest = test::AIPlayerTest;
 
 TEST_F(AIPlayerControllerTest, ABotWithAWeaponShootsADummyInRangeDead) {
     AIPlayerController& bot = PlaceBot();
@@ -182,6 +102,193 @@ TEST_F(AIPlayerControllerTest, FoodIsHeldAtFullHealthUntilAHitAndWhatReachesTheB
     PickupBase& box = Drop(DropType::Box, BOT_SPOT + engine::Vector2{5.0f, 0.0f});
     Step(2);
     EXPECT_TRUE(box.IsCollected()) << "collected on reaching the pickup area";
+}
+
+/// A bot in its wave with `maxHealth` from its table and no dodge, so every hit lands.
+class AIPlayerHealthTest : public test::AIPlayerTest {
+protected:
+    AIPlayerController& PlaceBotWith(int maxHealth, int regeneration = 0) {
+        AIPlayerController& bot = MakeBot();
+        PlayerRunData& data = *bot.RunData();
+        data.SetInt("stat_max_hp", maxHealth);
+        data.SetInt("stat_dodge", 0);
+        data.SetInt("stat_armor", 0);
+        data.SetInt("stat_hp_regeneration", regeneration);
+        bot.Init();
+        return bot;
+    }
+
+    static DamageResult Hit(AIPlayerController& bot, int damage, bool armorApplies = false) {
+        return bot.TakeDamage(damage, nullptr, true, armorApplies, {}, 1.0f, false);
+    }
+
+    void TearDown() override { PlayerRunData::CurrentWave = 0; }
+};
+
+TEST_F(AIPlayerHealthTest, ABotReadsItsTableWithItsGainButWithoutTemporaryOrLinkedBonuses) {
+    AIPlayerController& bot = PlaceBotWith(20);
+    PlayerRunData& data = *bot.RunData();
+    data.TempStats.Add("stat_max_hp", 50);
+    data.SetInt("gain_stat_max_hp", 50);
+    bot.UpdatePlayerStats();
+    EXPECT_EQ(bot.MaxStats.health, 30) << "20 with a gain of 50 %, the temporary 50 left out";
+    EXPECT_EQ(LocalPlayer().ReadStat("stat_max_hp"), LocalPlayer().RunData()->GetTotalStat("stat_max_hp"));
+}
+
+TEST_F(AIPlayerHealthTest, ABotsWindowAfterAHitStaysBetweenAFifthAndTwoFifthsOfASecondAlsoInEndlessWaves) {
+    AIPlayerController& bot = PlaceBotWith(100);
+    struct Case {
+        int removed;
+        int wave;
+        float seconds;
+    };
+    // Wave index 33 shrinks the local player's window by 2.1; a bot's keeps its length.
+    const std::vector<Case> cases{{10, 0, 0.268f}, {1, 0, 0.2f}, {50, 0, 0.4f}, {50, 33, 0.4f}, {1, 33, 0.2f}};
+    for (const Case& c : cases) {
+        PlayerRunData::CurrentWave = c.wave;
+        EXPECT_NEAR(bot.Vitality.GetInvulnerabilityTime(c.removed), c.seconds, 1e-4f)
+            << c.removed << " of 100 in wave index " << c.wave;
+    }
+}
+
+TEST_F(AIPlayerHealthTest, AHitOpensTheWindowShowsOnTheLifeBarAndRegenerationHealsItBack) {
+    AIPlayerController& bot = PlaceBotWith(100, 10);
+    EXPECT_EQ(Hit(bot, 10), (DamageResult{10, 10, 0}));
+    EXPECT_FLOAT_EQ(bot.CurHp, 90.0f);
+    EXPECT_FLOAT_EQ(bot.CurMaxHp, 100.0f);
+    EXPECT_TRUE(bot.Vitality.Invulnerable);
+    EXPECT_EQ(Hit(bot, 10), (DamageResult{0, 0, 0})) << "inside the window";
+    Step(20);
+    EXPECT_FALSE(bot.Vitality.Invulnerable);
+    EXPECT_FALSE(bot.GetHurtBox()->ColliderIsDisable());
+    Step(170);  // past 3 s: a regeneration of 10 heals 1 every second
+    EXPECT_EQ(bot.CurrentStats.health, 93);
+    EXPECT_FLOAT_EQ(bot.CurHp, 93.0f);
+}
+
+TEST_F(AIPlayerHealthTest, ArmourCutsABotsDamageByItsFactor) {
+    AIPlayerController& bot = PlaceBotWith(100);
+    bot.RunData()->SetInt("stat_armor", 15);
+    bot.UpdatePlayerStats();
+    EXPECT_EQ(Hit(bot, 10, true)[1], 5) << "15 armour halves a hit";
+}
+
+TEST_F(AIPlayerHealthTest, ABotStealsLifeAtMostOnceInATenthOfASecond) {
+    AIPlayerController& bot = PlaceBotWith(100);
+    bot.CurrentStats.health = 50;
+    bot.OnLifeStealEffect(1);
+    bot.OnLifeStealEffect(1);
+    EXPECT_EQ(bot.CurrentStats.health, 51);
+    Step(7);
+    bot.OnLifeStealEffect(1);
+    EXPECT_EQ(bot.CurrentStats.health, 52);
+}
+
+TEST_F(AIPlayerHealthTest, AKillingHitLeavesTheFallenBotsHurtBoxOffAndItsRegenerationStill) {
+    AIPlayerController& bot = PlaceBotWith(20, 10);
+    Hit(bot, 19);
+    Step(30);  // the window is over; it regenerates
+    ASSERT_FALSE(bot.IsDead);
+    Hit(bot, bot.CurrentStats.health);
+    ASSERT_TRUE(bot.IsDead);
+    const int health = bot.CurrentStats.health;
+    Step(30);  // longer than any window, shorter than the death clip
+    EXPECT_TRUE(bot.GetHurtBox()->ColliderIsDisable()) << "no window may switch a fallen bot's hurt box on";
+    EXPECT_EQ(bot.CurrentStats.health, health);
+}
+
+TEST_F(AIPlayerHealthTest, TheNextWaveStartsAtTheShareHpStartNextWaveAsksOnce) {
+    AIPlayerController& bot = PlaceBotWith(100);
+    bot.RunData()->SetInt("hp_start_next_wave", 50);
+    bot.Init();
+    EXPECT_EQ(bot.CurrentStats.health, 50);
+    EXPECT_EQ(bot.RunData()->GetInt("hp_start_next_wave"), 100);
+    bot.Init();
+    EXPECT_EQ(bot.CurrentStats.health, 100);
+}
+
+TEST_F(AIPlayerControllerTest, TheWaveEndStopsAWalkingBotAndItsCleanUpKeepsItStill) {
+    AIPlayerController& walker = PlaceBot(WALKING_BOT);
+    Step(10);
+    ASSERT_EQ(walker.CurrentMoveState, MoveState::Move);
+    walker.GameRoundOver();
+    EXPECT_EQ(walker.CurrentMoveState, MoveState::Idle);
+    EXPECT_EQ(walker.GetRigidbody()->Velocity(), engine::Vector2::Zero());
+
+    walker.HeldPickups.emplace_back(Drop(DropType::Food, BOT_SPOT + engine::Vector2{0.0f, 400.0f}));
+    walker.CleanUp();
+    EXPECT_TRUE(walker.HeldPickups.empty());
+    const engine::Vector2 stopped = At(walker);
+    Step(30);
+    EXPECT_NEAR(At(walker).x, stopped.x, 1.0f) << "no movement after the clean-up";
+    EXPECT_FALSE(walker.CanMove);
+    walker.Init();
+    Step(30);
+    EXPECT_GT(At(walker).x, stopped.x + 50.0f) << "the next wave walks again";
+}
+
+TEST_F(AIPlayerControllerTest, TwoBotsInTheArenaWalkFightAreHurtFallAndReturnAtTheNextWave) {
+    QuietArena();
+    DisarmPlayer();
+    AIPlayerController& walker = PlaceBot(WALKING_BOT);
+    AIPlayerController& fighter = PlaceBot();
+    walker.GetTransform().SetPosition(BOT_SPOT + engine::Vector2{0.0f, 300.0f});
+    Unit* dummy = TrainingGround::PlaceDummy(BOT_SPOT + engine::Vector2{120.0f, 0.0f}, 30);
+    ASSERT_NE(dummy, nullptr);
+    const engine::Vector2 from = At(walker);
+    ASSERT_TRUE(StepUntil(20.0f, [&] { return dummy->IsDead; })) << "the fighter shoots the dummy dead";
+    EXPECT_GT(At(walker).x, from.x + 100.0f) << "the walker walked";
+    // Both stand outside the move area: the first wave costs 1 health a second, whatever dodge and armour say.
+    for (AIPlayerController* bot : {&walker, &fighter}) {
+        bot->CurrentStats.health = 3;
+        bot->SetInMoveArea(false);
+    }
+    Step(70);
+    EXPECT_EQ(fighter.CurrentStats.health, 2) << "hurt once";
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return walker.IsDead && fighter.IsDead; }));
+    EXPECT_TRUE(walker.CurrentWeapons().empty());
+    Step(60);
+    EXPECT_FALSE(fighter.GetSceneObject().IsActiveSelf()) << "out of the arena for the rest of the wave";
+
+    PlayerRunData::CurrentWave = 1;
+    for (AIPlayerController* bot : {&walker, &fighter}) {
+        bot->SetInMoveArea(true);
+        bot->Init();
+        EXPECT_FALSE(bot->IsDead);
+        EXPECT_TRUE(bot->GetSceneObject().IsActiveSelf());
+        EXPECT_EQ(bot->CurrentStats.health, bot->MaxStats.health);
+        EXPECT_EQ(bot->CurrentWeapons().size(), bot->RunData()->Weapons.size());
+    }
+    // Placed anew, as the match does after `Init`.
+    walker.GetTransform().SetPosition(from);
+    Step(30);
+    EXPECT_GT(At(walker).x, from.x + 50.0f) << "ticked again by the spawner";
+    PlayerRunData::CurrentWave = 0;
+}
+
+TEST_F(AIPlayerControllerTest, WithVersusPlayOnTheBotsHurtBoxTakesThePlayersAttacksLikeANeutrals) {
+    AppState::Instance().PvpEnabled = true;
+    AIPlayerController& bot = MakeBot();
+    AppState::Instance().PvpEnabled = false;
+    EXPECT_EQ(bot.GetSceneObject().Layer(), GameLayers::Layer(GameLayers::AI_PLAYER));
+    EXPECT_EQ(bot.GetHurtBox()->GetSceneObject().Layer(), GameLayers::Layer(GameLayers::NEUTRAL_PROJECTILES));
+    EXPECT_NE(MakeBot().GetHurtBox()->GetSceneObject().Layer(), GameLayers::Layer(GameLayers::NEUTRAL_PROJECTILES))
+        << "without it the bot's hurt box stays as its template made it";
+}
+
+TEST_F(AIPlayerHealthTest, ABotKilledWhileItsLifeBarFlashesComesBackWithTheBarInItsColour) {
+    AIPlayerController& bot = PlaceBotWith(20);
+    auto* bar = bot.GetSceneObject().GetComponentInChildren<UIProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+    Hit(bot, 5);
+    Step(10);  // the first drop only arms the bar's flash
+    bot.Vitality.Invulnerable = false;
+    Hit(bot, bot.CurrentStats.health);
+    ASSERT_TRUE(bot.IsDead);
+    Step(60);
+    bot.Init();
+    EXPECT_EQ(bar->ProgressImage->GetColor(), bar->ProgressColor);
+    EXPECT_FLOAT_EQ(bar->ProgressImage->FillAmount(), 1.0f);
 }
 
 }  // namespace

@@ -218,4 +218,15 @@ TEST_F(PlayerDamageTest, AHitThatRemovesHealthShowsOnTheHudAndTheLifeBar) {
     EXPECT_FLOAT_EQ(LifeBar()->ProgressImage->FillAmount(), 0.75f);
 }
 
+TEST_F(PlayerDamageTest, AKillingHitOpensNoWindowThatWouldSwitchTheFallenPlayersHurtBoxBackOn) {
+    StartWave(10);
+    PlayerRunData::RebirthsLeft = 1;
+    Hit(10);
+    ASSERT_TRUE(player->IsDead);
+    Step(30);  // longer than any window after a hit
+    EXPECT_FALSE(HurtBoxOn()) << "the rebirth offer is still open";
+    player->Rebirth();
+    EXPECT_TRUE(HurtBoxOn());
+}
+
 }  // namespace
