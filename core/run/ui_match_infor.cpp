@@ -142,3 +142,7 @@ void UIMatchInfor::SpawnGroup(const WaveGroupData& group) {
     }
     spawner->OnGroupSpawnTimingReached(group);
 }
+
+void UIMatchInfor::CleaupRoom() {
+    m_repeatingSchedules.clear();
+}

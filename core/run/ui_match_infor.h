@@ -40,6 +40,8 @@ public:
     int GetCurrentTime() const;
     /// Further groups for the running wave, due at their `spawn_timing` from the next second on.
     void AddGroups(std::vector<WaveGroupData> groups);
+    /// The wave has ended: no group repeats any more.
+    void CleaupRoom();
 
     /// This run's own copy of the difficulty settings; the spawner caps enemies by its `MaxEnemies`.
     GameDifficultySettings DifficultySettings;
