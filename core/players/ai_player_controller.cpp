@@ -128,3 +128,13 @@ void AIPlayerController::SetPartsEnabled(bool enabled) {
         collider->SetEnabled(enabled);
     if (engine::SceneObject* lifeBar = LifeBarObject.Get()) lifeBar->SetActive(enabled);
 }
+
+void AIPlayerController::CleanUp() {
+    m_CleaningUp = true;
+    CanMove = false;
+    CurrentMovement = engine::Vector2::Zero();
+}
+
+void AIPlayerController::AddAIDataEffects(int /*wave*/) {
+    UpdatePlayerStats();
+}

@@ -37,6 +37,10 @@ public:
     void Die(Unit* killer, engine::Vector2 push, bool cleanUp) override;
     /// Stops the walk and the body.
     void GameRoundOver() override;
+    /// The wave ended: movement off until the next `Init`.
+    void CleanUp();
+    /// The growth of wave `wave` (−1 the current one): the stats follow the run data again.
+    void AddAIDataEffects(int wave);
     bool IsBotPlayer() const override { return true; }
 
     /// Maximum health, speed, armour and dodge from the run data's stats (without the temporary and linked
