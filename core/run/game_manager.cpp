@@ -2,14 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "combat/particles/effect_pool_manager.h"
+#include "combat/projectiles/projectiles_pool.h"
 #include "core/content/game_data.h"
 #include "core/framework/game_events.h"
 #include "core/framework/scene_instance.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
+#include "core/run/entity_spawner_manager.h"
+#include "core/run/main_service.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
+#include "core/run/ui_match_infor.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -18,6 +23,18 @@
 #include "engine/render/camera.h"
 
 namespace {
+
+// Waves past the table repeat its entries from 10 on.
+const WaveData* WaveRecord(const GameData& data, int wave) {
+    const auto count = static_cast<int>(data.AllWaveData.size());
+    if (count == 0) return nullptr;
+    int index = wave;
+    if (wave >= count) {
+        const int repeat = wave % count;
+        index = repeat <= 9 ? repeat + 10 : repeat;
+    }
+    return index < count ? &data.AllWaveData[static_cast<size_t>(index)] : nullptr;
+}
 
 std::shared_ptr<PlayerEntry> LocalEntry() {
     PlayerManager* manager = PlayerManager::ins.Get();
@@ -115,4 +132,35 @@ engine::Scene& GameManager::GetScene(const std::string& name) {
     engine::Scene& scene = engine::SceneManager::Get().CreateScene(name);
     m_cacheScenes[name] = scene;
     return scene;
+}
+
+void GameManager::EnterLevel() {
+    const GameData* data = GameData::Instance();
+    const WaveData* record = data ? WaveRecord(*data, PlayerRunData::CurrentWave) : nullptr;
+    if (record == nullptr) {
+        engine::Log::Error("{}: there is no wave record for wave {}; no wave is entered", Name(),
+                           PlayerRunData::CurrentWave + 1);
+        return;
+    }
+    SetMatchState(::MatchState::Playing);
+    const WaveData wave = *record;
+    if (::EntitySpawnerManager* spawner = EntitySpawnerManager.Get()) spawner->EnterWave(wave);
+    if (MainService* service = MainService::Instance()) service->OnWaveEnter();
+    if (::ProjectilesPool* pool = ProjectilesPool.Get()) pool->CreateCache();
+    if (UIMatchInfor* timer = UIMatchInfor::Instance()) timer->EnterLevel(wave);
+    if (::EffectPoolManager* effects = EffectPoolManager.Get()) effects->SetCleanUpState(false);
+    PlayerReferences* player = LocalPlayerReferences.Get();
+    if (FirstPlayerController* controller = player ? player->FirstPlayer.Get() : nullptr) controller->Init();
+}
+
+void GameManager::UnloadAllCacheScene() {
+    if (::ProjectilesPool* pool = ProjectilesPool.Get()) pool->ClearCache();
+    if (::EffectPoolManager* effects = EffectPoolManager.Get()) effects->ClearCache();
+    if (MainService* service = MainService::Instance()) service->ClearCache();
+    if (::EntitySpawnerManager* spawner = EntitySpawnerManager.Get()) spawner->ClearCache();
+    if (GameData* data = GameData::Instance()) data->ReleaseCachedAssets();
+    for (const auto& [name, scene] : m_cacheScenes) {
+        if (scene.Get()) engine::SceneManager::Get().UnloadSceneAsync(name);
+    }
+    m_cacheScenes.clear();
 }

@@ -41,6 +41,9 @@ public:
     /// The class-wide match state back to `Wait`, as at launch.
     static void Reset();
 
+    /// Enters the wave `PlayerRunData::CurrentWave`: the match plays, and the spawner, the run service, the pools,
+    /// the wave timer and the local player start it with their own copy of its record.
+    void EnterLevel();
     /// Ends the run with its outcome: the match state moves to `Finish`.
     void GameFinish(bool win);
     /// The outcome the last `GameFinish` gave.
@@ -50,6 +53,8 @@ public:
     engine::Scene& CreateCacheScene(const std::string& name);
     /// The table's scene of that name, created when missing.
     engine::Scene& GetScene(const std::string& name);
+    /// The pools forget their idle objects and every cache scene is unloaded; the next wave entry makes them anew.
+    void UnloadAllCacheScene();
     /// True while no cache scene exists.
     bool UnloadAllCacheSceneOK() const { return m_cacheScenes.empty(); }
 

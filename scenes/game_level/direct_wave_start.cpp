@@ -4,25 +4,19 @@
 
 #include "combat/cards/character_card.h"
 #include "combat/cards/weapon_card.h"
-#include "combat/particles/effect_pool_manager.h"
-#include "combat/projectiles/projectiles_pool.h"
 #include "combat/weapons/weapon_stats.h"
 #include "core/content/game_data.h"
-#include "core/framework/app_state.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
-#include "core/run/map_mananger.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
 #include "engine/core/log.h"
 
 namespace {
-
-constexpr float LIVE_MAP_FACTOR = 5.0f;
 
 struct Pick {
     std::shared_ptr<CharacterCard> character;
@@ -44,21 +38,6 @@ Pick QuickestStart(const GameData& data) {
     return pick;
 }
 
-// The run service will size the map at its wave entry; until then the first wave is sized here.
-void SizeMap(EntitySpawnerManager& spawner) {
-    MapMananger* map = MapMananger::Instance();
-    if (map == nullptr) return;
-    float factor = AppState::Instance().Mode == PlayMode::Live ? LIVE_MAP_FACTOR : 1.0f;
-    if (const PlayerRunData* local = PlayerRunData::GetLocal()) factor += local->GetTotalStat("map_size") * 0.01f;
-    spawner.MapSize = map->SetMapSize(factor);
-}
-
-bool LocalPlayerIsDead(GameManager& match) {
-    PlayerReferences* references = match.LocalPlayerReferences.Get();
-    FirstPlayerController* player = references ? references->FirstPlayer.Get() : nullptr;
-    return player != nullptr && player->IsDead;
-}
-
 }  // namespace
 
 void DirectWaveStart::Start() {
@@ -67,12 +46,8 @@ void DirectWaveStart::Start() {
 
 void DirectWaveStart::Update() {
     GameManager* match = GameManager::Instance();
+    // The run service ends the run when the local player dies.
     if (!m_playing || match == nullptr || GameManager::MatchState() != MatchState::Playing) return;
-    if (LocalPlayerIsDead(*match)) {
-        m_playing = false;
-        match->GameFinish(false);
-        return;
-    }
     if (UIMatchInfor::GameTimeLeft > 0) return;
     EndWave();
     const GameData* data = GameData::Instance();
@@ -84,8 +59,8 @@ void DirectWaveStart::Update() {
 engine::Routine DirectWaveStart::EnterFirstWave() {
     // The map picks its look at the end of its first frame; a wave enters after that.
     co_await engine::WaitForSeconds{0.1f};
+    ChooseStart();
     m_playing = EnterWave(0);
-    if (m_playing) EnterLocalPlayer();
 }
 
 bool DirectWaveStart::EnterWave(size_t index) {
@@ -99,14 +74,7 @@ bool DirectWaveStart::EnterWave(size_t index) {
     }
     PlayerRunData::CurrentWave = static_cast<int>(index);
     timer->InitData(data->GetDifficultySettings(GameManager::GameDifficulty), GameManager::GameDifficulty);
-    GameManager::SetMatchState(MatchState::Playing);
-    const WaveData& wave = data->AllWaveData[index];
-    spawner->EnterWave(wave);
-    SizeMap(*spawner);
-    if (MainService* service = MainService::Instance()) service->OnWaveEnter();
-    if (ProjectilesPool* pool = ProjectilesPool::Instance()) pool->CreateCache();
-    timer->EnterLevel(wave);
-    if (EffectPoolManager* effects = EffectPoolManager::Instance()) effects->SetCleanUpState(false);
+    match->EnterLevel();
     return true;
 }
 
@@ -126,14 +94,14 @@ void DirectWaveStart::EndWave() {
     }
 }
 
-void DirectWaveStart::EnterLocalPlayer() {
+void DirectWaveStart::ChooseStart() {
     GameManager* match = GameManager::Instance();
     PlayerReferences* references = match ? match->LocalPlayerReferences.Get() : nullptr;
     FirstPlayerController* player = references ? references->FirstPlayer.Get() : nullptr;
     PlayerRunData* runData = player ? player->RunData() : nullptr;
     const GameData* data = GameData::Instance();
     if (runData == nullptr || data == nullptr || data->AllCharacter.empty()) {
-        engine::Log::Error("{}: no local player, participant or character to enter the wave with", Name());
+        engine::Log::Error("{}: no local player, participant or character to choose a start for", Name());
         return;
     }
     // Without the selection page nothing was chosen.
@@ -142,5 +110,4 @@ void DirectWaveStart::EnterLocalPlayer() {
         runData->SetCharacter(pick.character);
         if (pick.weapon) runData->AddWeapon(pick.weapon, true);
     }
-    player->Init();
 }
