@@ -23,3 +23,12 @@ void PlatformServices::InitAdSDK(const ClientConfigDocument& config) {
         engine::Log::Error("no ad facade in the scene; the ad networks stay uninitialised");
     }
 }
+
+bool PlatformServices::ShowAD(int kind, std::function<void()> /*onReward*/) {
+    engine::Log::Info("ad of kind {} asked for; no ad network can show one here", kind);
+    return false;
+}
+
+void PlatformServices::SendEvent(const std::string& id, const std::string& label) {
+    engine::Log::Debug("analytics event {} \"{}\"", id, label);
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 class ClientConfigDocument;
 
 /// What the game core asks of the ads and platform services, which sit above it. The services layer installs
@@ -12,4 +15,16 @@ public:
     virtual void SetNoAds(bool noAds) { (void)noAds; }
     /// Hands the remote configuration document to the ad facade, which sets up the networks it names.
     virtual void InitAdSDK(const ClientConfigDocument& config) { (void)config; }
+    /// Asks for an ad of `kind` (3 a rewarded video); `onReward` runs once if a rewarded video completes. Whether
+    /// an ad was started.
+    virtual bool ShowAD(int kind, std::function<void()> onReward) {
+        (void)kind;
+        (void)onReward;
+        return false;
+    }
+    /// An analytics event with its label.
+    virtual void SendEvent(const std::string& id, const std::string& label) {
+        (void)id;
+        (void)label;
+    }
 };

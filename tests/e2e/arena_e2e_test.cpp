@@ -141,7 +141,7 @@ protected:
         QuietArena();
         DisarmPlayer();
         player = GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
-        player->MaxStats.health = player->CurrentStats.health = TOUGH;
+        ToughenPlayer(TOUGH);
         strike = &engine.Scenes().GetActiveScene()->CreateObject("PlayerStrike").AddComponent<HitBox>();
         strike->From = *player;
         Spawner().OnEntitySpawn.Add([this](Entity& entity, UnitKind) { made.push_back(&entity); });
