@@ -154,4 +154,16 @@ TEST_F(PickupBaseTest, FoodAndBoxesHealTheLocalPlayerByTheirAmountAndConsumableH
     }
 }
 
+TEST_F(PickupBaseTest, AFlightSpeedsUpByTheTimeFlownWhateverTheFrameRate) {
+    for (int framesPerSecond : {40, 120}) {
+        pickup->InitData();
+        pickup->PushBack = false;
+        pickup->PickupDelayTicks = 0.0f;
+        pickup->GetTransform().SetPosition({});
+        pickup->AttractePos = {100000.0f, 0.0f};
+        Step(framesPerSecond / 2, 1.0f / static_cast<float>(framesPerSecond));
+        EXPECT_NEAR(pickup->AttractSpeed, 500.0f + 600.0f, 0.5f) << framesPerSecond << " frames a second";
+    }
+}
+
 }  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/effects/convert_stat_effect.h"
+#include "combat/items/item_service.h"
+#include "core/content/monster_settings.h"
+#include "core/framework/game_events.h"
+#include "core/run/game_manager.h"
+#include "core/run/main_service.h"
+#include "core/run/pickup_base.h"
+#include "core/run/player_run_data.h"
+#include "tests/core/run/main_service_fixture.h"
+
+namespace {
+
+class MainServiceWaveEndTest : public test::MainServiceTest {
+protected:
+    static std::shared_ptr<Effect> Conversion(std::string from, float percent, int per, std::string to, int gives) {
+        auto conversion = std::make_shared<ConvertStatEffect>();
+        conversion->Key = std::move(from);
+        conversion->PctConverted = percent;
+        conversion->value = per;
+        conversion->ToStat = std::move(to);
+        conversion->ToValue = gives;
+        return conversion;
+    }
+
+    void KillBoss() { MakeEnemy<test::StandInBoss>(FAR_AWAY, 0, UnitKind::BOSS).Die(player, {}, false); }
+};
+
+TEST_F(MainServiceWaveEndTest, HarvestingAboveZeroPaysAndGrowsWhileZeroOrBelowGivesNothing) {
+    struct Case {
+        int harvesting;
+        int paid;
+        int grownTo;
+    };
+    // The shipped Piggy item takes harvesting to −2: it must not take materials or experience away.
+    for (Case c : {Case{10, 10, 11}, Case{0, 0, 0}, Case{-2, 0, -2}}) {
+        local->SetInt("stat_harvesting", c.harvesting);
+        local->SetInt("harvesting_growth", 5);
+        const int materials = local->Materials;
+        const float xp = local->Xp;
+        const int level = local->Level;
+        service->OnWaveTimerTimeout();
+        EXPECT_EQ(local->Materials, materials + c.paid) << "harvesting " << c.harvesting;
+        if (local->Level == level) {
+            EXPECT_FLOAT_EQ(local->Xp, xp + static_cast<float>(c.paid)) << "harvesting " << c.harvesting;
+        }
+        Step(45);
+        EXPECT_EQ(local->GetInt("stat_harvesting"), c.grownTo) << "0.66 s later, harvesting " << c.harvesting;
+        service->OnWaveEnter();
+    }
+}
+
+TEST_F(MainServiceWaveEndTest, AHalfWaveConversionIsTemporaryAndAnEmptySourceSkipsOnlyItsOwnEntry) {
+    local->SetInt("stat_armor", 0);
+    local->Materials = 100;
+    const int luck = local->GetInt("stat_luck");
+    const std::vector<std::shared_ptr<Effect>> conversions = {
+        Conversion("stat_armor", 50.0f, 1, "stat_dodge", 1),
+        Conversion("materials", 50.0f, 10, "stat_luck", 1),
+    };
+    service->ConvertStats(*local, conversions, false);
+    EXPECT_EQ(local->Materials, 50) << "half of 100 in steps of 10";
+    EXPECT_EQ(local->TempStats.GetStat("stat_luck"), 5) << "the second entry runs after the empty first";
+    EXPECT_EQ(local->GetInt("stat_luck"), luck) << "the table itself is untouched";
+    service->OnWaveTimerTimeout();
+    EXPECT_EQ(local->TempStats.GetStat("stat_luck"), 0) << "the wave's end takes it back";
+}
+
+TEST_F(MainServiceWaveEndTest, AnEndOfWaveConversionIsPermanent) {
+    local->SetInt("stat_armor", 8);
+    auto list = std::make_shared<EffectList>(EffectList{Conversion("stat_armor", 50.0f, 2, "stat_max_hp", 3)});
+    local->Effects["convert_stats_end_of_wave"] = list;
+    const int health = local->GetInt("stat_max_hp");
+    service->OnWaveTimerTimeout();
+    EXPECT_EQ(local->GetInt("stat_armor"), 4);
+    EXPECT_EQ(local->GetInt("stat_max_hp"), health + 6);
+}
+
+TEST_F(MainServiceWaveEndTest, TheEndlessMilestoneSchedulesElitesFromTheComingWave) {
+    ItemService::Instance()->Elites = {std::make_shared<MonsterSettings>()};
+    GameManager::GameDifficulty = 2;
+    PlayerRunData::IsEndless = true;
+    PlayerRunData::CurrentWave = 19;
+    // The first elite is drawn onto one of the two waves from the first one scheduled.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        service->EndWave(false, false, false);
+        ASSERT_FALSE(local->EliteSchedule.empty());
+        EXPECT_GE(local->EliteSchedule.front().Wave, 20) << "not the wave index 19 that just ended";
+    }
+}
+
+TEST_F(MainServiceWaveEndTest, ClearingTheCachesBanksTheMaterialsInFlightAndQueuesTheBoxesLeftLying) {
+    PickupBase& material = DropMaterial();
+    const int value = material.Value;
+    DropFood();
+    DropLegendaryBox();
+    const int banked = local->BankedMaterials;
+    service->EndWave(false, false, false);
+    ASSERT_EQ(material.AttractePos, engine::Vector2::Zero()) << "on its way to the bank";
+    service->ClearCache();
+    EXPECT_EQ(local->BankedMaterials, banked + value);
+    EXPECT_EQ(service->ConsumablesToProcess, std::deque<DropType>{DropType::LegendaryBox}) << "food is not queued";
+    EXPECT_TRUE(service->ActiveMaterials.empty());
+    EXPECT_TRUE(service->ActiveConsumables.empty());
+    EXPECT_TRUE(service->MaterialPool.empty());
+}
+
+TEST_F(MainServiceWaveEndTest, TheFinishAfterTheLastBossStartsOnceHoweverManyBossesFollow) {
+    PlayerRunData::CurrentWave = REGULAR_WAVES - 1;
+    local->SetInt("double_boss", 1);
+    int finishes = 0;
+    GameEvents::OnMatchStateChanged.Add([&](MatchState state, bool) { finishes += state == MatchState::Finish; });
+    for (int boss = 0; boss < 4; ++boss)
+        KillBoss();
+    Step(8);
+    EXPECT_EQ(finishes, 1);
+}
+
+}  // namespace
