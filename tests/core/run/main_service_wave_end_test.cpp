@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "combat/effects/convert_stat_effect.h"
+#include "combat/effects/gain_stat_for_every_stat_effect.h"
+#include "combat/effects/stat_effect.h"
 #include "combat/items/item_service.h"
+#include "combat/weapons/ranged_weapon_stats.h"
 #include "core/content/monster_settings.h"
 #include "core/framework/game_events.h"
 #include "core/run/game_manager.h"
@@ -119,6 +122,52 @@ TEST_F(MainServiceWaveEndTest, TheFinishAfterTheLastBossStartsOnceHoweverManyBos
         KillBoss();
     Step(8);
     EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(MainServiceWaveEndTest, AtARegularWaveEntryAShareOfTheMaterialsIsAddedButNotInAnEndlessWave) {
+    local->SetInt("gain_pct_gold_start_wave", 10);
+    for (int wave : {3, REGULAR_WAVES}) {
+        PlayerRunData::CurrentWave = wave;
+        local->Materials = 95;
+        service->OnWaveEnter();
+        EXPECT_EQ(local->Materials, wave < REGULAR_WAVES ? 104 : 95) << "wave " << wave;
+    }
+}
+
+TEST_F(MainServiceWaveEndTest, StatsLinkedToMaterialsReloadOncePerThirtyMaterials) {
+    auto link = std::make_shared<GainStatForEveryStatEffect>();
+    link->Key = "stat_armor";
+    link->value = 1;
+    link->StatScaled = "materials";
+    link->NumberStatScaled = 10;
+    link->ApplyEffect(*local);
+    service->OnWaveEnter();
+    service->OnMaterialsCountChanged(29);
+    struct Case {
+        int materials;
+        bool reloads;
+    };
+    for (Case c : {Case{30, true}, Case{59, false}, Case{60, true}}) {
+        // A reload forgets the cached on-death projectile stats: a visible trace of it.
+        service->DeathProjectileStats[nullptr] = std::make_shared<RangedWeaponStats>();
+        service->OnMaterialsCountChanged(c.materials);
+        EXPECT_EQ(service->DeathProjectileStats.empty(), c.reloads) << c.materials << " materials";
+    }
+}
+
+TEST_F(MainServiceWaveEndTest, ACooldownShrinksOrGrowsWithItsScalingStatButNeverBelowTwo) {
+    struct Case {
+        int luck;
+        float cooldown;
+        float result;
+    };
+    auto term = std::make_shared<StatEffect>();
+    term->Key = "stat_luck";
+    term->value = 50;
+    for (Case c : {Case{100, 60.0f, 40.0f}, Case{-100, 60.0f, 90.0f}, Case{100, 2.5f, 2.0f}}) {
+        local->SetInt("stat_luck", c.luck);
+        EXPECT_FLOAT_EQ(service->ApplyCooldownReduction(c.cooldown, {term}), c.result) << "luck " << c.luck;
+    }
 }
 
 }  // namespace
