@@ -83,11 +83,9 @@ void RestatWeapons(PlayerController& owner) {
     }
 }
 
+// Only a player's own body counts: its attract and pickup areas sit on child objects.
 PlayerController* ControllerOf(engine::Collider2D& collider) {
-    engine::SceneObject& object = collider.GetSceneObject();
-    if (auto* controller = object.GetComponent<PlayerController>()) return controller;
-    engine::Transform* parent = object.GetTransform().Parent();
-    return parent ? parent->GetSceneObject().GetComponent<PlayerController>() : nullptr;
+    return collider.GetSceneObject().GetComponent<PlayerController>();
 }
 
 }  // namespace
@@ -372,7 +370,9 @@ void MainService::OnMoveZoneEnter(engine::Collider2D& other) {
     PlayerController* player = ControllerOf(other);
     if (player == nullptr || player->IsDead) return;
     player->SetInMoveArea(true);
-    m_PlayerInZone.emplace_back(*player);
+    if (std::ranges::none_of(m_PlayerInZone, [&](const auto& entry) { return entry.Get() == player; })) {
+        m_PlayerInZone.emplace_back(*player);
+    }
 }
 
 void MainService::OnMoveZoneExit(engine::Collider2D& other) {

@@ -10,6 +10,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/framework/game_layers.h"
 #include "core/framework/game_utils.h"
+#include "core/framework/on_trigger_event.h"
 #include "core/framework/update_manager.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
@@ -50,7 +51,8 @@ constexpr float CAMERA_SIZE = 320.0f;
 // The safe circle's collider, a regular polygon as round as a physics polygon gets.
 constexpr int CIRCLE_SIDES = 8;
 
-void BuildLiveCircle(engine::SceneObject& map, const GameLevelLayout& layout, MapMananger& manager) {
+// The circle is also the run service's move area: players outside it are hurt.
+OnTriggerEvent& BuildLiveCircle(engine::SceneObject& map, const GameLevelLayout& layout, MapMananger& manager) {
     engine::SceneObject& circle = map.CreateChild("LiveModeCircle");
     engine::SpriteRenderer& renderer = TemplateParts::Sprite(circle, layout.circle, "Ornament");
     float radius = 1.0f;
@@ -73,7 +75,9 @@ void BuildLiveCircle(engine::SceneObject& map, const GameLevelLayout& layout, Ma
     }
     manager.LiveModeCircle = renderer;
     manager.LiveModeCircleCollider2D = collider;
+    OnTriggerEvent& moveArea = circle.AddComponent<OnTriggerEvent>();
     circle.SetActive(false);
+    return moveArea;
 }
 
 // Solid edges keep every unit on the ground; they scale with the camera bounds.
@@ -173,7 +177,7 @@ void GameLevelScene::Build(engine::Scene& scene) {
     // The ground never moves and takes its look once per run: one baked texture, not a hundred tiles a frame.
     groundRenderer.SetBakesTiles(true);
     manager.background = groundRenderer;
-    BuildLiveCircle(map, layout, manager);
+    OnTriggerEvent& moveArea = BuildLiveCircle(map, layout, manager);
     engine::SceneObject& bounds = scene.CreateObject("CameraBounds");
     manager.CameraBounds = bounds.GetTransform();
     BuildWalls(bounds, layout.mapSize);
@@ -181,6 +185,7 @@ void GameLevelScene::Build(engine::Scene& scene) {
     GameManager& match = BuildManagers(scene);
     MainService& service = scene.CreateObject("MainService").AddComponent<MainService>();
     DressRunService(service, match);
+    service.OnTriggerEvent = moveArea;
     RunHud::Build(scene, service);
     BuildPages(scene);
 

@@ -15,6 +15,7 @@
 #include "core/run/main_service.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_run_data.h"
+#include "engine/physics/collider_2d.h"
 #include "tests/core/run/main_service_fixture.h"
 
 namespace {
@@ -168,6 +169,23 @@ TEST_F(MainServiceWaveEndTest, ACooldownShrinksOrGrowsWithItsScalingStatButNever
         local->SetInt("stat_luck", c.luck);
         EXPECT_FLOAT_EQ(service->ApplyCooldownReduction(c.cooldown, {term}), c.result) << "luck " << c.luck;
     }
+}
+
+TEST_F(MainServiceWaveEndTest, ThePlayerIsOutsideTheMoveAreaOnlyBetweenLeavingAndEnteringIt) {
+    engine::Collider2D& body = *player->GetSceneObject().GetComponent<engine::Collider2D>();
+    player->SetInMoveArea(false);
+    service->OnMoveZoneEnter(body);
+    service->OnMoveZoneEnter(body);
+    EXPECT_TRUE(player->IsInMoveArea());
+    service->OnMoveZoneExit(body);
+    EXPECT_FALSE(player->IsInMoveArea()) << "one exit leaves, however many enters came before";
+    player->SetInMoveArea(true);
+    service->OnMoveZoneExit(body);
+    EXPECT_TRUE(player->IsInMoveArea()) << "an exit without an enter changes nothing";
+    player->IsDead = true;
+    player->SetInMoveArea(false);
+    service->OnMoveZoneEnter(body);
+    EXPECT_FALSE(player->IsInMoveArea()) << "the dead do not enter";
 }
 
 }  // namespace
