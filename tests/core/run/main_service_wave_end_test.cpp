@@ -10,6 +10,7 @@
 #include "combat/items/item_service.h"
 #include "combat/weapons/ranged_weapon_stats.h"
 #include "core/content/monster_settings.h"
+#include "core/framework/app_state.h"
 #include "core/framework/game_events.h"
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
@@ -186,6 +187,40 @@ TEST_F(MainServiceWaveEndTest, ThePlayerIsOutsideTheMoveAreaOnlyBetweenLeavingAn
     player->SetInMoveArea(false);
     service->OnMoveZoneEnter(body);
     EXPECT_FALSE(player->IsInMoveArea()) << "the dead do not enter";
+}
+
+TEST_F(MainServiceWaveEndTest, TheLastWavesTimeoutWinsTheRunAndEarlierOnesDoNot) {
+    struct Case {
+        PlayMode mode;
+        int wave;
+        bool finishes;
+    };
+    for (Case c : {Case{PlayMode::Single, 5, false}, Case{PlayMode::Single, REGULAR_WAVES - 1, true},
+                   Case{PlayMode::Live, 2, true}}) {
+        AppState::Instance().Mode = c.mode;
+        PlayerRunData::CurrentWave = c.wave;
+        GameManager::SetMatchState(MatchState::Playing);
+        service->OnWaveEnter();
+        service->OnWaveTimerTimeout();
+        EXPECT_EQ(GameManager::MatchState() == MatchState::Finish, c.finishes) << "wave " << c.wave;
+        if (c.finishes) {
+            EXPECT_TRUE(match->GameIsWin()) << "wave " << c.wave;
+        }
+        EXPECT_TRUE(service->WaveEnding);
+    }
+}
+
+TEST_F(MainServiceWaveEndTest, ALossStillClearsTheArenaAndSendsTheMaterialsToTheBank) {
+    Unit& enemy = MakeEnemy();
+    PickupBase& material = DropMaterial();
+    service->EndWave(false, true, false);
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Finish);
+    EXPECT_FALSE(match->GameIsWin());
+    EXPECT_TRUE(enemy.IsDead);
+    EXPECT_EQ(material.AttractePos, engine::Vector2::Zero());
+    EXPECT_EQ(material.AttractedBy.Get(), nullptr);
+    Step(120);
+    EXPECT_TRUE(material.IsCollected()) << "banked on arrival";
 }
 
 }  // namespace
