@@ -223,4 +223,17 @@ TEST_F(MainServiceWaveEndTest, ALossStillClearsTheArenaAndSendsTheMaterialsToThe
     EXPECT_TRUE(material.IsCollected()) << "banked on arrival";
 }
 
+TEST_F(MainServiceWaveEndTest, LiveModeHarvestsEveryThirtySecondsOfPlay) {
+    AppState::Instance().Mode = PlayMode::Live;
+    service->OnWaveEnter();
+    local->SetInt("stat_harvesting", 5);
+    const int materials = local->Materials;
+    Step(60 * 30 - 10);
+    EXPECT_EQ(local->Materials, materials) << "not before thirty seconds";
+    Step(20);
+    EXPECT_EQ(local->Materials, materials + 5);
+    EXPECT_LT(service->LiveHarvestTimer, 1.0f) << "the timer starts again";
+    EXPECT_GT(service->LiveCircleTimer, 29.0f) << "while the circle keeps shrinking";
+}
+
 }  // namespace
