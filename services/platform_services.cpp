@@ -23,3 +23,13 @@ void PlatformServices::InitAdSDK(const ClientConfigDocument& config) {
         engine::Log::Error("no ad facade in the scene; the ad networks stay uninitialised");
     }
 }
+
+bool PlatformServices::ShowAD(int kind, std::function<void()> /*onReward*/) {
+    // Kind 0 is the configuration's "no ad here".
+    if (kind != 0) engine::Log::Info("ad of kind {} asked for; no ad network can show one here", kind);
+    return false;
+}
+
+void PlatformServices::SendEvent(std::string_view id, std::string_view label) {
+    engine::Log::Debug("analytics event {} \"{}\"", id, label);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class ClientConfigDocument;
@@ -14,11 +15,16 @@ public:
     virtual void SetNoAds(bool noAds) { (void)noAds; }
     /// Hands the remote configuration document to the ad facade, which sets up the networks it names.
     virtual void InitAdSDK(const ClientConfigDocument& config) { (void)config; }
+    /// Asks for an ad of `kind` (0 none, 3 a rewarded video) unless the no-ads flag holds it back; `onReward`
+    /// runs once if a rewarded video completes. Whether an ad was started.
+    virtual bool ShowAD(int kind, std::function<void()> onReward) {
+        (void)kind;
+        (void)onReward;
+        return false;
+    }
     /// An analytics event with its label.
     virtual void SendEvent(std::string_view id, std::string_view label) {
         (void)id;
         (void)label;
     }
-    /// An ad of the configured kind at a pause of the game, unless the no-ads flag holds it back; 0 shows none.
-    virtual void ShowAD(int kind) { (void)kind; }
 };

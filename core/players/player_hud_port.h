@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/vector2.h"
+
 /// What the run model shows on the run HUD's panel of the local player. The scene's panel attaches itself while
 /// it lives; without one (menus, tests that want none) every call does nothing.
 class PlayerHudPort {
@@ -18,4 +20,7 @@ public:
     }
     /// The counter of materials banked at the wave's end, hidden at 0.
     virtual void UpdateNoPickCoins(int count) { (void)count; }
+    /// Where the materials counter stands, in world pixels: the wave's leftover materials fly there. The origin
+    /// without a HUD.
+    virtual engine::Vector2 GetAssetsWorldPos() const { return engine::Vector2::Zero(); }
 };

@@ -299,7 +299,7 @@ void GameManager::GameRoundOver() {
 
 engine::Routine GameManager::PlayAd(int kind) {
     co_await engine::WaitForEndOfFrame{};
-    Port<ServicesPort>::Get().ShowAD(kind);
+    Port<ServicesPort>::Get().ShowAD(kind, {});
 }
 
 void GameManager::GameFinish(bool win) {

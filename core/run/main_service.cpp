@@ -13,13 +13,14 @@
 #include "core/framework/app_state.h"
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
+#include "core/framework/port.h"
 #include "core/framework/scene_instance.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
+#include "core/run/level_up_page_port.h"
 #include "core/run/loot_rolls.h"
-#include "core/run/map_mananger.h"
 #include "core/run/pickup_base.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
@@ -38,13 +39,7 @@
 
 namespace {
 
-constexpr const char* ITEMS_SCENE = "ItemesScene";
-constexpr const char* CONSUMABLES_SCENE = "ConsumablesScene";
-constexpr const char* FINISH_ROUTINE = "GameFinishDelayRoutine";
-constexpr float FINISH_DELAY = 0.1f;
 constexpr float PERCENT = 0.01f;
-constexpr int LIVE_LAST_WAVE = 2;
-constexpr float LIVE_MAP_FACTOR = 5.0f;
 constexpr int ENDLESS_GROUP_DURATION = 60;
 constexpr float BANKED_SCALE = 1.25f;
 constexpr float MERGE_GROWTH_PER_COIN = 0.05f;
@@ -95,12 +90,14 @@ void MainService::Start() {
     } else {
         engine::Log::Error("{}: no spawner; enemies will die without loot", Name());
     }
+    SubscribeRunEvents();
 }
 
 void MainService::OnDestroy() {
     if (EntitySpawnerManager* spawner = SpawnerManager.Get()) {
         spawner->OnEntitySpawn.Remove(*this, &MainService::OnEntitySpawned);
     }
+    UnsubscribeRunEvents();
     BehaviourBase::OnDestroy();
 }
 
@@ -116,71 +113,7 @@ void MainService::OnUpdate() {
     BehaviourBase::OnUpdate();
     TickPickups(ActiveConsumables);
     TickPickups(ActiveMaterials);
-}
-
-void MainService::OnWaveEnter() {
-    if (GameManager* match = GameManager::Instance()) {
-        ItemsScene = match->CreateCacheScene(ITEMS_SCENE);
-        ConsumablesScene = match->CreateCacheScene(CONSUMABLES_SCENE);
-    } else {
-        engine::Log::Error("{}: no match to make the pickup caches in", Name());
-    }
-    const PlayerRunData* local = PlayerRunData::GetLocal();
-    IsHordeWave = local && local->IsEliteWave(EliteWaveKind::HORDE);
-    WaveEnding = false;
-    BossKills = 0;
-    if (MapMananger* map = MapMananger::Instance()) {
-        float factor = IsLive() ? LIVE_MAP_FACTOR : 1.0f;
-        if (local) factor += local->GetTotalStat("map_size") * PERCENT;
-        if (EntitySpawnerManager* spawner = SpawnerManager.Get()) spawner->MapSize = map->SetMapSize(factor);
-    }
-    ActiveMaterials.clear();
-    ActiveConsumables.clear();
-}
-
-void MainService::OnWaveTimerTimeout() {
-    EndWave(IsLastWave(), false, false);
-}
-
-void MainService::EndWave(bool won, bool lost, bool survived) {
-    engine::Log::Info("{}: wave {} ends {}", Name(), PlayerRunData::CurrentWave,
-                      lost ? "lost" : (won ? "won" : (survived ? "survived" : "with the run going on")));
-    if (GameManager* match = GameManager::Instance()) {
-        if (lost) {
-            match->GameFinish(false);
-        } else if (won || survived) {
-            match->GameFinish(true);
-        }
-    }
-    WaveEnding = true;
-}
-
-bool MainService::IsLastWave() const {
-    if (IsLive() && PlayerRunData::CurrentWave == LIVE_LAST_WAVE) return true;
-    if (PlayerRunData::IsEndless) return false;
-    // The wave timer keeps the run's copy of the difficulty settings.
-    const UIMatchInfor* timer = UIMatchInfor::Instance();
-    return timer && static_cast<size_t>(PlayerRunData::CurrentWave + 1) == timer->DifficultySettings.LevelTime.size();
-}
-
-void MainService::ConvertStats(PlayerRunData& /*runData*/, const EffectList& /*conversions*/, bool /*permanent*/) {}
-
-void MainService::StartFinishAfterBoss() {
-    StartRoutine(FINISH_ROUTINE, GameFinishDelayRoutine());
-}
-
-engine::Routine MainService::GameFinishDelayRoutine() {
-    // The wave must not time out during the delay: the boss's win comes first.
-    if (UIMatchInfor::GameTimeLeft == 1) UIMatchInfor::GameTimeLeft = 2;
-    co_await engine::WaitForSeconds{FINISH_DELAY};
-    if (GameManager* match = GameManager::Instance()) match->GameFinish(true);
-}
-
-void MainService::ClearCache() {
-    ConsumablePool.clear();
-    ActiveConsumables.clear();
-    MaterialPool.clear();
-    ActiveMaterials.clear();
+    if (GameManager::MatchState() == MatchState::Playing) UpdateLiveMode();
 }
 
 void MainService::OnEntitySpawned(Entity& entity, UnitKind kind) {
@@ -482,7 +415,11 @@ void MainService::OnConsumablePickedUp(PickupBase& pickup) {
     const engine::Vector2 position = pickup.GetTransform().Position();
     const int boxGold = local->GetInt("item_box_gold");
     if (boxGold > 0 && (kind == DropType::Box || kind == DropType::LegendaryBox)) local->AddMaterials(boxGold);
-    if (pickup.ToBeProcessedAtEndOfWave) ConsumablesToProcess.push_back(kind);
+    if (pickup.ToBeProcessedAtEndOfWave) {
+        ConsumablesToProcess.push_back(kind);
+        Port<LevelUpPagePort>::Get().UpdateGetBoxTip(static_cast<int>(ConsumablesToProcess.size()),
+                                                     kind == DropType::LegendaryBox);
+    }
     ApplyStatsWhileMax(*local);
     if (!WaveEnding) local->TryItemExplosion("explode_on_consumable", position);
 }

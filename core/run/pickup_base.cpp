@@ -81,7 +81,7 @@ void PickupBase::OnUpdate() {
             return;
         }
     }
-    AttractSpeed += ATTRACT_ACCELERATION;
+    AttractSpeed += ATTRACT_ACCELERATION * t;
 }
 
 void PickupBase::Pickup() {

@@ -23,8 +23,8 @@ public:
     /// `AttractePos` when the pickup has no fixed point to fly to.
     static constexpr engine::Vector2 NO_ATTRACT_POINT{0.0f, 10000.0f};
     static constexpr float INITIAL_ATTRACT_SPEED = 500.0f;
-    /// Units per second added on every frame of flight.
-    static constexpr float ATTRACT_ACCELERATION = 20.0f;
+    /// Units per second added per second of flight: 20 a frame at 60 frames a second, whatever the frame rate.
+    static constexpr float ATTRACT_ACCELERATION = 1200.0f;
     static constexpr float INITIAL_PICKUP_DELAY_TICKS = 10.0f;
 
     /// Back to a fresh drop: not attracted, value 1, scattering, the pickup delay ahead.

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "scenes/autoplay/autoplay_pilot.h"
+#include "ui/pages/ui_in_game_shop.h"
+#include "ui/pages/ui_level_up.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ void AutoplayPlayer::Update() {
         m_lookedIn = active;
         m_privacy = scenes.FindObjectOfType<PrivacyScene>();
         m_startup = scenes.FindObjectOfType<FirstScene>();
+        m_levelUp = scenes.FindObjectOfType<UILevelUP>();
+        m_shop = scenes.FindObjectOfType<UIInGameShop>();
+    }
+    if (UILevelUP* page = m_levelUp.Get(); page && page->IsOpen()) {
+        if (Answer(READING_FRAMES)) AnswerLevelUp(*page);
+        return;
+    }
+    if (UIInGameShop* shop = m_shop.Get(); shop && shop->IsOpen()) {
+        if (Answer(READING_FRAMES)) AnswerShop(*shop);
+        return;
     }
     if (PrivacyScene* privacy = m_privacy.Get(); privacy && privacy->IsWaiting()) {
         if (Answer(READING_FRAMES)) Press("Agree");
@@ -54,4 +66,22 @@ void AutoplayPlayer::Press(std::string_view button) {
     } else {
         engine::Log::Error("autoplay: no button {} on the page", button);
     }
+}
+
+void AutoplayPlayer::AnswerLevelUp(UILevelUP& page) {
+    if (page.BoxItem()) {
+        page.OnBoxItemTaken();
+    } else if (page.IsChoosingLevelUp()) {
+        page.OnLevelUpCardChosen(0);
+    }
+}
+
+void AutoplayPlayer::AnswerShop(UIInGameShop& shop) {
+    for (size_t i = 0; i < shop.Offers.size(); ++i) {
+        if (shop.Offers[i] && shop.CanBuyOffer(*shop.Offers[i])) {
+            shop.BuyOffer(i);
+            return;
+        }
+    }
+    shop.StartOff();
 }

@@ -12,6 +12,8 @@ class Scene;
 
 class FirstScene;
 class PrivacyScene;
+class UIInGameShop;
+class UILevelUP;
 
 /// A bot "player" for unattended runs (tests, smoke runs, benchmarks): it answers every page the way a person
 /// would, after a short while of reading, through the same operations the page's buttons call, and its
@@ -28,10 +30,16 @@ private:
     bool Answer(int framesToRead);
     /// Presses the page's button named `button`, as a click would.
     void Press(std::string_view button);
+    /// Takes every box item and the first of every level-up's choices.
+    static void AnswerLevelUp(UILevelUP& page);
+    /// Buys the first offer it can pay for, then starts the next wave.
+    static void AnswerShop(UIInGameShop& shop);
 
     int m_framesOnPage = 0;
     // The pages live as long as their scenes: they are looked for again only when another scene becomes active.
     engine::Ref<engine::Scene> m_lookedIn;
     engine::Ref<PrivacyScene> m_privacy;
     engine::Ref<FirstScene> m_startup;
+    engine::Ref<UILevelUP> m_levelUp;
+    engine::Ref<UIInGameShop> m_shop;
 };

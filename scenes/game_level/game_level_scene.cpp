@@ -10,6 +10,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/framework/game_layers.h"
 #include "core/framework/game_utils.h"
+#include "core/framework/on_trigger_event.h"
 #include "core/framework/update_manager.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
@@ -36,6 +37,10 @@
 #include "scenes/game_level/special_enemy_templates.h"
 #include "scenes/game_level/structure_templates.h"
 #include "scenes/game_level/template_parts.h"
+#include "ui/pages/ad_buy_ui.h"
+#include "ui/pages/ui_game_finish.h"
+#include "ui/pages/ui_in_game_shop.h"
+#include "ui/pages/ui_level_up.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {
@@ -46,7 +51,8 @@ constexpr const char* TICK_SOUND = "Sounds/UI/Tick";
 // The safe circle's collider, a regular polygon as round as a physics polygon gets.
 constexpr int CIRCLE_SIDES = 8;
 
-void BuildLiveCircle(engine::SceneObject& map, const GameLevelLayout& layout, MapMananger& manager) {
+// The circle is also the run service's move area: players outside it are hurt.
+OnTriggerEvent& BuildLiveCircle(engine::SceneObject& map, const GameLevelLayout& layout, MapMananger& manager) {
     engine::SceneObject& circle = map.CreateChild("LiveModeCircle");
     engine::SpriteRenderer& renderer = TemplateParts::Sprite(circle, layout.circle, "Ornament");
     float radius = 1.0f;
@@ -69,7 +75,9 @@ void BuildLiveCircle(engine::SceneObject& map, const GameLevelLayout& layout, Ma
     }
     manager.LiveModeCircle = renderer;
     manager.LiveModeCircleCollider2D = collider;
+    OnTriggerEvent& moveArea = circle.AddComponent<OnTriggerEvent>();
     circle.SetActive(false);
+    return moveArea;
 }
 
 // Solid edges keep every unit on the ground; they scale with the camera bounds.
@@ -123,6 +131,15 @@ void DressRunService(MainService& service, GameManager& match) {
     service.ConsumableSprite = GameUtils::LoadSprite("shapes/food", service.Name());
 }
 
+// The pages between and after the waves, which the run model reaches through its ports.
+void BuildPages(engine::Scene& scene) {
+    engine::SceneObject& pages = scene.CreateObject("Pages");
+    pages.AddComponent<UILevelUP>();
+    pages.AddComponent<UIInGameShop>();
+    pages.AddComponent<ADBuyUI>();
+    pages.AddComponent<UIGameFinish>();
+}
+
 }  // namespace
 
 void GameLevelScene::Register(engine::Engine& engine) {
@@ -161,7 +178,7 @@ void GameLevelScene::Build(engine::Scene& scene) {
     // The ground never moves and takes its look once per run: one baked texture, not a hundred tiles a frame.
     groundRenderer.SetBakesTiles(true);
     manager.background = groundRenderer;
-    BuildLiveCircle(map, layout, manager);
+    OnTriggerEvent& moveArea = BuildLiveCircle(map, layout, manager);
     engine::SceneObject& bounds = scene.CreateObject("CameraBounds");
     manager.CameraBounds = bounds.GetTransform();
     BuildWalls(bounds, layout.mapSize);
@@ -169,8 +186,10 @@ void GameLevelScene::Build(engine::Scene& scene) {
     GameManager& match = BuildManagers(scene);
     MainService& service = scene.CreateObject("MainService").AddComponent<MainService>();
     DressRunService(service, match);
+    service.OnTriggerEvent = moveArea;
     match.GetSceneObject().SetActive(true);
     RunHud::Build(scene, service);
+    BuildPages(scene);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();

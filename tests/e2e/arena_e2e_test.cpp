@@ -42,6 +42,7 @@ constexpr float ATTACK_DISTANCE = 300.0f;
 constexpr int DEATH_FRAMES = 40;
 constexpr int WALK_FRAMES = 45;
 constexpr float MIN_WALK = 20.0f;
+constexpr int MAX_OFFSET_DRAWS = 20;
 // Within about eight degrees of the aim.
 constexpr float STRAIGHT = 0.99f;
 
@@ -141,7 +142,7 @@ protected:
         QuietArena();
         DisarmPlayer();
         player = GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
-        player->MaxStats.health = player->CurrentStats.health = TOUGH;
+        ToughenPlayer(TOUGH);
         strike = &engine.Scenes().GetActiveScene()->CreateObject("PlayerStrike").AddComponent<HitBox>();
         strike->From = *player;
         Spawner().OnEntitySpawn.Add([this](Entity& entity, UnitKind) { made.push_back(&entity); });
@@ -209,13 +210,17 @@ protected:
     }
 
     /// The offset of its own point when its movement follows one beside the player; zero otherwise.
-    static engine::Vector2 CircleOffset(const Unit& unit) {
+    static engine::Vector2 CircleOffset(Unit& unit) {
         // As the unit finds its own movement; a boss's is the one of its phase.
-        const auto* boss = dynamic_cast<const Boss*>(&unit);
-        const MovementBehavior* movement =
+        auto* boss = dynamic_cast<Boss*>(&unit);
+        MovementBehavior* movement =
             boss ? boss->CurrentMovementBehavior() : unit.GetSceneObject().GetComponentInChildren<MovementBehavior>();
-        const auto* circle = dynamic_cast<const FollowRandPosAroundPlayerMovementBehavior*>(movement);
-        return circle ? circle->Offset() : engine::Vector2::Zero();
+        auto* circle = dynamic_cast<FollowRandPosAroundPlayerMovementBehavior*>(movement);
+        if (circle == nullptr) return engine::Vector2::Zero();
+        // The spread lets the point fall on the player; drawn again, a walk to it is told from a walk at the player.
+        for (int draw = 0; draw < MAX_OFFSET_DRAWS && circle->Offset().Magnitude() <= 2.0f * MIN_WALK; ++draw)
+            circle->Init(unit);
+        return circle->Offset();
     }
 
     /// Hurt, then killed by the player with every roll failing: what it drops, counted by the run service.

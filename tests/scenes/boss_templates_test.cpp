@@ -29,7 +29,11 @@ namespace {
 /// monster's stats, `Init`, listed with the spawner, which ticks them.
 class BossTemplatesTest : public test::RunSceneTest {
 protected:
-    BossTemplatesTest() { LoadRun(); }
+    // The bosses stand beside the player, whose death would end the run and clear the room.
+    BossTemplatesTest() {
+        LoadRun();
+        ToughenPlayer(100'000);
+    }
 
     Boss& Spawn(const char* monster, engine::Vector2 at = {300.0f, 0.0f}) {
         std::shared_ptr<MonsterSettings> settings = GameData::Instance()->FindMonster(monster);

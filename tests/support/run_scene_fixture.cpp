@@ -6,6 +6,7 @@
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/game_manager.h"
+#include "core/run/player_run_data.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
 #include "scenes/game_level/game_level_scene.h"
@@ -34,6 +35,14 @@ void RunSceneTest::DisarmPlayer() {
     for (const engine::Ref<WeaponBase>& weapon : player.CurrentWeapons()) {
         if (WeaponBase* live = weapon.Get()) live->GetSceneObject().SetActive(false);
     }
+}
+
+void RunSceneTest::ToughenPlayer(int health) {
+    PlayerRunData& local = *PlayerRunData::GetLocal();
+    local.SetInt("hp_cap", health);
+    local.SetInt("stat_max_hp", health);
+    FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+    player.MaxStats.health = player.CurrentStats.health = health;
 }
 
 std::shared_ptr<StructureEffect> RunSceneTest::ShippedStructure(const char* id) {

@@ -21,6 +21,9 @@ protected:
     void QuietArena();
     /// Puts the local player's weapons away, so nothing the test places is shot.
     void DisarmPlayer();
+    /// Gives the local player `health` that lasts: kills level it up, and every stat change reloads its maximum
+    /// health from the run data, so the run data holds it too.
+    static void ToughenPlayer(int health);
     /// The shipped structure effect `id` (a failure when the content lacks it).
     static std::shared_ptr<StructureEffect> ShippedStructure(const char* id);
 

@@ -7,6 +7,7 @@
 
 #include "core/framework/port.h"
 #include "core/run/player_run_data.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -40,4 +41,11 @@ void UIPlayerBank::UpdateHealth(float current, float max) {
 void UIPlayerBank::UpdateNoPickCoins(int count) {
     if (engine::ui::Text* label = BonusGoldLabel.Get()) label->SetText(std::to_string(count));
     if (engine::ui::CanvasGroup* group = BonusGoldCanvas.Get()) group->SetAlpha(count > 0 ? 1.0f : 0.0f);
+}
+
+engine::Vector2 UIPlayerBank::GetAssetsWorldPos() const {
+    // The counter sits at the top left of the view, under the health bar.
+    constexpr engine::Vector2 BANK_VIEWPORT{0.1f, 0.85f};
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->ViewportToWorldPoint(BANK_VIEWPORT) : engine::Vector2::Zero();
 }

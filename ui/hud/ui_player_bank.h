@@ -24,6 +24,8 @@ public:
     void UpdateFromHp(float hp, float max) override;
     void UpdateHealth(float current, float max) override;
     void UpdateNoPickCoins(int count) override;
+    /// The bank counter's corner of the view, through the main camera; the origin without one.
+    engine::Vector2 GetAssetsWorldPos() const override;
 
     engine::Ref<engine::ui::Image> HealthSlider;
     engine::Ref<engine::ui::Text> HealthValue;

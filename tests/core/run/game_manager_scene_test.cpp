@@ -257,7 +257,10 @@ public:
     void SendEvent(std::string_view id, std::string_view label) override {
         events.push_back(std::string(id) + " " + std::string(label));
     }
-    void ShowAD(int kind) override { ads.push_back(kind); }
+    bool ShowAD(int kind, std::function<void()> /*onReward*/) override {
+        ads.push_back(kind);
+        return false;
+    }
     std::vector<std::string> events;
     std::vector<int> ads;
 };

@@ -145,11 +145,15 @@ TEST_F(MainServiceLootTest, NoLootOnceTheWaveHasEndedButTheLinkedStatsStillFollo
     local->LinkedStats.RecomputeLinkedStats();
     ASSERT_EQ(local->LinkedStats.GetLinkedBonus("stat_armor"), 2);
 
-    service->EndWave(false, false, false);
     random->fallback = 0.0f;
     first.Die(player, {}, false);
-    EXPECT_TRUE(Materials().empty());
-    EXPECT_EQ(local->LinkedStats.GetLinkedBonus("stat_armor"), 1) << "recomputed at the death itself";
+    ASSERT_EQ(local->LinkedStats.GetLinkedBonus("stat_armor"), 1) << "recomputed at the death itself";
+    const size_t dropped = Materials().size();
+    ASSERT_GT(dropped, 0u);
+    // The wave's end clears the room: the other enemy dies without a kill.
+    service->EndWave(false, false, false);
+    EXPECT_EQ(Materials().size(), dropped) << "the clean-up's death drops nothing";
+    EXPECT_EQ(local->LinkedStats.GetLinkedBonus("stat_armor"), 0) << "recomputed at the clean-up's death too";
 }
 
 TEST_F(MainServiceLootTest, ConsumablesAreBoxesByTheItemChanceAndLegendaryFromBosses) {

@@ -21,26 +21,6 @@ namespace {
 
 class MainServicePickupTest : public test::MainServiceTest {
 protected:
-    /// One material pickup dropped far away by an enemy that stays alive; draws at 0.5 from here on.
-    PickupBase& DropMaterial() {
-        random->fallback = 0.5f;
-        Unit& source = MakeUnit("Source", FAR_AWAY);
-        service->SpawnGold(source, UnitKind::ENEMY);
-        return *Materials().back();
-    }
-
-    PickupBase& DropFood() {
-        service->OnStructureWantedToSpawnFruit(FAR_AWAY);
-        return *Consumables().back();
-    }
-
-    PickupBase& DropLegendaryBox() {
-        random->fallback = 0.5f;
-        auto& boss = MakeUnit<test::StandInBoss>("Boss", FAR_AWAY);
-        service->SpawnConsumables(boss);
-        return *Consumables().back();
-    }
-
     void TakeConsumableExplosion() {
         auto explosion = std::make_shared<ItemExplodingEffect>();
         explosion->Key = "explode_on_consumable";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "combat/weapons/weapon_base.h"
+#include "combat/weapons/weapon_stats.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/game_manager.h"
@@ -57,6 +59,19 @@ TEST_F(MainServiceSceneTest, AKilledDummysMaterialsScatterFlyToThePlayerAndAreCo
     EXPECT_GT(local->Materials, materials);
     EXPECT_GT(local->Xp, xp);
     EXPECT_GE(service->MaterialsCollected(), 1);
+}
+
+TEST_F(MainServiceSceneTest, AStatChangeReStatsTheLocalPlayerAndItsWeaponsAtOnce) {
+    FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+    PlayerRunData& local = *PlayerRunData::GetLocal();
+    ASSERT_FALSE(player.CurrentWeapons().empty());
+    WeaponBase& weapon = *player.CurrentWeapons().front().Get();
+    const int damage = weapon.CurrentStats()->damage;
+    const int health = player.MaxStats.health;
+    local.AddStat("stat_max_hp", 5);
+    local.AddStat("stat_percent_damage", 200);
+    EXPECT_EQ(player.MaxStats.health, health + 5);
+    EXPECT_GT(weapon.CurrentStats()->damage, damage);
 }
 
 }  // namespace

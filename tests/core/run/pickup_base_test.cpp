@@ -74,18 +74,19 @@ TEST_F(PickupBaseTest, APickupScattersThenWaitsItsDelayBeforeFlyingToItsAttracto
     Tick();
     EXPECT_NEAR(Position().x, rest.x - 500.0f * FRAME_40, 0.01f);
     Tick();
-    EXPECT_NEAR(Position().x, rest.x - (500.0f + 520.0f) * FRAME_40, 0.01f);
+    // 1200 units per second more for every second of flight: 30 in a frame of 1/40 s.
+    EXPECT_NEAR(Position().x, rest.x - (500.0f + 530.0f) * FRAME_40, 0.01f);
 }
 
 TEST_F(PickupBaseTest, AFlightToAFixedPointAcceleratesAndCollectsWithinThirtyUnits) {
     pickup->PushBack = false;
     pickup->PickupDelayTicks = 0.0f;
     pickup->AttractePos = {200.0f, 0.0f};
-    // Steps of 12.5, 13, 13.5, ...: 165 after eleven frames, 183 after twelve.
-    Tick(11);
-    EXPECT_NEAR(Position().x, 165.0f, 0.01f);
+    // Steps of 12.5, 13.25, 14, ... at 1/40 s: 158.75 after ten frames, 178.75 after eleven.
+    Tick(10);
+    EXPECT_NEAR(Position().x, 158.75f, 0.01f);
     EXPECT_EQ(collected, 0);
-    EXPECT_FLOAT_EQ(pickup->AttractSpeed, 500.0f + 11 * PickupBase::ATTRACT_ACCELERATION);
+    EXPECT_FLOAT_EQ(pickup->AttractSpeed, 500.0f + 10 * PickupBase::ATTRACT_ACCELERATION * FRAME_40);
     Tick();
     EXPECT_EQ(collected, 1);
     EXPECT_TRUE(pickup->IsCollected());
@@ -150,6 +151,18 @@ TEST_F(PickupBaseTest, FoodAndBoxesHealTheLocalPlayerByTheirAmountAndConsumableH
         pickup->PickupType = c.kind;
         pickup->Pickup();
         EXPECT_EQ(heals, c.heals) << static_cast<int>(c.kind) << " with consumable_heal " << c.consumableHeal;
+    }
+}
+
+TEST_F(PickupBaseTest, AFlightSpeedsUpByTheTimeFlownWhateverTheFrameRate) {
+    for (int framesPerSecond : {40, 120}) {
+        pickup->InitData();
+        pickup->PushBack = false;
+        pickup->PickupDelayTicks = 0.0f;
+        pickup->GetTransform().SetPosition({});
+        pickup->AttractePos = {100000.0f, 0.0f};
+        Step(framesPerSecond / 2, 1.0f / static_cast<float>(framesPerSecond));
+        EXPECT_NEAR(pickup->AttractSpeed, 500.0f + 600.0f, 0.5f) << framesPerSecond << " frames a second";
     }
 }
 

@@ -1,0 +1,45 @@
+#include "scenes/autoplay/autoplay_player.h"
+
+#include <gtest/gtest.h>
+
+#include "core/framework/game_events.h"
+#include "core/run/game_manager.h"
+#include "core/run/main_service.h"
+#include "core/run/player_run_data.h"
+#include "engine/core/scene_manager.h"
+#include "tests/support/run_scene_fixture.h"
+#include "ui/pages/ui_in_game_shop.h"
+
+namespace {
+
+/// The run scene with the autoplay bot answering its pages.
+class AutoplayPlayerTest : public test::RunSceneTest {
+protected:
+    AutoplayPlayerTest() {
+        LoadRun();
+        QuietArena();
+        engine.Scenes().KeptScene().CreateObject("AutoplayPlayer").AddComponent<AutoplayPlayer>();
+    }
+};
+
+TEST_F(AutoplayPlayerTest, TheBotTakesTheBoxAndTheFirstUpgradeBuysWhatItCanAndStartsTheNextWave) {
+    PlayerRunData& local = *PlayerRunData::GetLocal();
+    MainService& service = *MainService::Instance();
+    service.ConsumablesToProcess = {DropType::Box, DropType::Box};
+    local.LevelUp();
+    local.Materials = 100000;
+    const size_t items = local.Items.size();
+    const size_t weapons = local.Weapons.size();
+    GameManager::SetMatchState(MatchState::Shoping);
+    GameEvents::RaiseWaveOver();
+
+    ASSERT_TRUE(StepUntil(20.0f, [] { return PlayerRunData::CurrentWave == 1; })) << "the bot leaves the shop";
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
+    EXPECT_TRUE(service.UpgradesToProcess.empty());
+    EXPECT_GE(local.Items.size(), items + 2) << "both box items taken";
+    EXPECT_LT(local.Materials, 100000) << "it bought what it could pay for";
+    EXPECT_GE(local.Items.size() + local.Weapons.size(), items + weapons + 3);
+    EXPECT_FALSE(UIInGameShop::Instance()->IsOpen());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/framework/game_events.h"
+#include "core/framework/port.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/ad_buy_ui_port.h"
+#include "core/run/game_finish_page_port.h"
+#include "core/run/game_manager.h"
+#include "core/run/level_up_page_port.h"
+#include "core/run/main_service.h"
+#include "core/run/player_run_data.h"
+#include "engine/core/scene_manager.h"
+#include "tests/support/run_scene_fixture.h"
+#include "ui/pages/ad_buy_ui.h"
+#include "ui/pages/ui_game_finish.h"
+#include "ui/pages/ui_in_game_shop.h"
+#include "ui/pages/ui_level_up.h"
+
+namespace {
+
+/// The run scene with its pages, after its first wave's entry.
+class RunPagesTest : public test::RunSceneTest {
+protected:
+    RunPagesTest() {
+        LoadRun();
+        QuietArena();
+        service = MainService::Instance();
+        page = UILevelUP::Instance();
+        shop = UIInGameShop::Instance();
+    }
+
+    template <class T>
+    static T* Find() {
+        return engine::SceneManager::Get().FindObjectOfType<T>();
+    }
+
+    static FirstPlayerController& Player() {
+        return *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+    }
+
+    MainService* service = nullptr;
+    UILevelUP* page = nullptr;
+    UIInGameShop* shop = nullptr;
+};
+
+TEST_F(RunPagesTest, TheRunSceneInstallsItsPages) {
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(dynamic_cast<UILevelUP*>(&Port<LevelUpPagePort>::Get()), page);
+    EXPECT_EQ(dynamic_cast<ADBuyUI*>(&Port<ADBuyUIPort>::Get()), Find<ADBuyUI>());
+    EXPECT_EQ(dynamic_cast<UIGameFinish*>(&Port<GameFinishPagePort>::Get()), Find<UIGameFinish>());
+}
+
+TEST_F(RunPagesTest, AfterAWaveTheBoxesThenTheLevelUpsAreServedAndTheShopLeadsToTheNextWave) {
+    PlayerRunData& local = *PlayerRunData::GetLocal();
+    service->ConsumablesToProcess = {DropType::Box};
+    local.LevelUp();
+    ASSERT_EQ(service->UpgradesToProcess.size(), 1u);
+    const size_t items = local.Items.size();
+    GameManager::SetMatchState(MatchState::Shoping);
+
+    GameEvents::RaiseWaveOver();
+    ASSERT_TRUE(page->IsOpen());
+    ASSERT_NE(page->BoxItem(), nullptr) << "the box first";
+    page->OnBoxItemTaken();
+    EXPECT_EQ(local.Items.size(), items + 1);
+    ASSERT_TRUE(page->IsChoosingLevelUp()) << "then the level-up";
+    EXPECT_NE(page->Choices()[0], nullptr);
+    EXPECT_FALSE(shop->IsOpen());
+    page->OnLevelUpCardChosen(0);
+    EXPECT_FALSE(page->IsOpen());
+    EXPECT_TRUE(service->ConsumablesToProcess.empty());
+    EXPECT_TRUE(service->UpgradesToProcess.empty());
+
+    ASSERT_TRUE(shop->IsOpen());
+    EXPECT_TRUE(GameManager::Instance()->UnloadAllCacheSceneOK()) << "the wave's pools are freed";
+    ASSERT_FALSE(shop->Offers.empty());
+    local.Materials = 100000;
+    const int price = UIInGameShop::Price(*shop->Offers.front());
+    ASSERT_TRUE(shop->BuyOffer(0));
+    EXPECT_EQ(local.Materials, 100000 - price);
+    shop->StartOff();
+    EXPECT_EQ(PlayerRunData::CurrentWave, 1);
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
+    EXPECT_FALSE(service->WaveEnding);
+}
+
+TEST_F(RunPagesTest, ADeathWithRevivesLeftIsGivenUpOnTheDesktopAndLosesTheRun) {
+    PlayerRunData::RebirthsLeft = 2;
+    FirstPlayerController& player = Player();
+    player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
+    EXPECT_TRUE(player.IsDead);
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Finish);
+    EXPECT_TRUE(service->RunLost);
+    EXPECT_FALSE(Port<ADBuyUIPort>::Get().IsShown());
+    Port<GameFinishPagePort>::Get().ShowPage();
+    const UIGameFinish* finish = Find<UIGameFinish>();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->IsShown());
+    EXPECT_FALSE(finish->Won());
+    EXPECT_EQ(finish->Wave(), 1);
+}
+
+}  // namespace
