@@ -34,11 +34,12 @@ void AutoplayPlayer::Update() {
         m_shop = scenes.FindObjectOfType<UIInGameShop>();
     }
     if (UILevelUP* page = m_levelUp.Get(); page && page->IsOpen()) {
-        if (Answer(READING_FRAMES)) AnswerLevelUp(*page);
+        if (Answer(READING_FRAMES)) page->ChooseFirst();
         return;
     }
     if (UIInGameShop* shop = m_shop.Get(); shop && shop->IsOpen()) {
-        if (Answer(READING_FRAMES)) AnswerShop(*shop);
+        // The first offer it can pay for, one a visit, then the next wave.
+        if (Answer(READING_FRAMES) && !shop->BuyFirstAffordable()) shop->StartOff();
         return;
     }
     if (PrivacyScene* privacy = m_privacy.Get(); privacy && privacy->IsWaiting()) {
@@ -66,22 +67,4 @@ void AutoplayPlayer::Press(std::string_view button) {
     } else {
         engine::Log::Error("autoplay: no button {} on the page", button);
     }
-}
-
-void AutoplayPlayer::AnswerLevelUp(UILevelUP& page) {
-    if (page.BoxItem()) {
-        page.OnBoxItemTaken();
-    } else if (page.IsChoosingLevelUp()) {
-        page.OnLevelUpCardChosen(0);
-    }
-}
-
-void AutoplayPlayer::AnswerShop(UIInGameShop& shop) {
-    for (size_t i = 0; i < shop.Offers.size(); ++i) {
-        if (shop.Offers[i] && shop.CanBuyOffer(*shop.Offers[i])) {
-            shop.BuyOffer(i);
-            return;
-        }
-    }
-    shop.StartOff();
 }

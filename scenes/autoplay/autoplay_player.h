@@ -30,10 +30,6 @@ private:
     bool Answer(int framesToRead);
     /// Presses the page's button named `button`, as a click would.
     void Press(std::string_view button);
-    /// Takes every box item and the first of every level-up's choices.
-    static void AnswerLevelUp(UILevelUP& page);
-    /// Buys the first offer it can pay for, then starts the next wave.
-    static void AnswerShop(UIInGameShop& shop);
 
     int m_framesOnPage = 0;
     // The pages live as long as their scenes: they are looked for again only when another scene becomes active.

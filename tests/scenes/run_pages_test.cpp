@@ -86,6 +86,37 @@ TEST_F(RunPagesTest, AfterAWaveTheBoxesThenTheLevelUpsAreServedAndTheShopLeadsTo
     EXPECT_FALSE(service->WaveEnding);
 }
 
+TEST_F(RunPagesTest, PagesLeftAloneTakeTheFirstChoicesBuyWhatCanBePaidAndGoOnToTheNextWave) {
+    PlayerRunData& local = *PlayerRunData::GetLocal();
+    service->ConsumablesToProcess = {DropType::Box};
+    local.LevelUp();
+    const size_t items = local.Items.size();
+    GameManager::SetMatchState(MatchState::Shoping);
+    GameEvents::RaiseWaveOver();
+    ASSERT_NE(page->BoxItem(), nullptr);
+    local.Materials = 100000;
+
+    const int waitFrames = static_cast<int>(UILevelUP::DEFAULT_CHOICE_SECONDS * 60.0f);
+    Step(waitFrames - 5);
+    EXPECT_NE(page->BoxItem(), nullptr) << "a moment to choose";
+    Step(10);
+    EXPECT_EQ(local.Items.size(), items + 1) << "the box's item taken";
+    ASSERT_TRUE(page->IsChoosingLevelUp());
+    Step(waitFrames + 5);
+    EXPECT_FALSE(page->IsOpen()) << "the first upgrade taken";
+
+    ASSERT_TRUE(shop->IsOpen());
+    const size_t offers = shop->Offers.size();
+    ASSERT_GT(offers, 0u);
+    Step(waitFrames + 5);
+    EXPECT_EQ(shop->Offers.size(), offers - 1) << "the first offer it can pay for bought";
+    for (int frame = 0; frame < 60 * 20 && shop->IsOpen(); ++frame)
+        Step();
+    EXPECT_FALSE(shop->IsOpen());
+    EXPECT_EQ(PlayerRunData::CurrentWave, 1);
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
+}
+
 TEST_F(RunPagesTest, ADeathWithRevivesLeftIsGivenUpOnTheDesktopAndLosesTheRun) {
     PlayerRunData::RebirthsLeft = 2;
     FirstPlayerController& player = Player();

@@ -9,6 +9,7 @@
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace {
 
@@ -26,6 +27,17 @@ int OfferWave() {
 
 UIInGameShop* UIInGameShop::Instance() {
     return FindSceneInstance(s_instance);
+}
+
+void UIInGameShop::Update() {
+    if (!m_open) {
+        m_idleSeconds = 0.0f;
+        return;
+    }
+    m_idleSeconds += engine::Time::deltaTime();
+    if (m_idleSeconds < DEFAULT_CHOICE_SECONDS) return;
+    m_idleSeconds = 0.0f;
+    if (!BuyFirstAffordable()) StartOff();
 }
 
 void UIInGameShop::ShowShopPage() {
@@ -67,6 +79,13 @@ bool UIInGameShop::BuyOffer(size_t index) {
     }
     GameEvents::RaiseAttributesChanged();
     return true;
+}
+
+bool UIInGameShop::BuyFirstAffordable() {
+    for (size_t i = 0; i < Offers.size(); ++i) {
+        if (Offers[i] && CanBuyOffer(*Offers[i])) return BuyOffer(i);
+    }
+    return false;
 }
 
 void UIInGameShop::StartOff() {

@@ -9,14 +9,18 @@ struct ShopOffer;
 
 /// The shop between waves, as far as the run needs it for now: it frees the wave's pooled objects, offers four
 /// cards drawn by the item service at their prices, sells what it is asked to and starts the next wave. Its
-/// choices are made through the operations its buttons will call.
+/// choices are made through the operations its buttons will call; until it shows them, a shop left alone for
+/// `DEFAULT_CHOICE_SECONDS` buys with `BuyFirstAffordable` and then starts the next wave, so a player in a window
+/// gets through.
 class UIInGameShop final : public engine::Component {
 public:
     static constexpr int OFFER_COUNT = 4;
+    static constexpr float DEFAULT_CHOICE_SECONDS = 2.0f;
 
     /// The scene's shop; null outside the run scene.
     static UIInGameShop* Instance();
 
+    void Update() override;
     /// Opens the shop on fresh offers for the wave just played.
     void ShowShopPage();
     /// The offer's price in the local player's shop currency.
@@ -25,6 +29,8 @@ public:
     bool CanBuyOffer(const ShopOffer& offer) const;
     /// Buys offer `index` when it can be bought; false otherwise.
     bool BuyOffer(size_t index);
+    /// Buys the first offer that can be bought; false when none can.
+    bool BuyFirstAffordable();
     /// The next wave: the wave index moves on and the match enters it.
     void StartOff();
 
@@ -34,4 +40,5 @@ public:
 
 private:
     bool m_open = false;
+    float m_idleSeconds = 0.0f;
 };

@@ -10,6 +10,7 @@
 #include "core/run/main_service.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "ui/pages/ui_in_game_shop.h"
 
 namespace {
@@ -83,6 +84,25 @@ void UILevelUP::ShowNextLevelUp() {
         return;
     }
     SetPageActive(false);
+}
+
+void UILevelUP::Update() {
+    if (!m_open) {
+        m_unchosenSeconds = 0.0f;
+        return;
+    }
+    m_unchosenSeconds += engine::Time::deltaTime();
+    if (m_unchosenSeconds < DEFAULT_CHOICE_SECONDS) return;
+    m_unchosenSeconds = 0.0f;
+    ChooseFirst();
+}
+
+void UILevelUP::ChooseFirst() {
+    if (m_boxItem) {
+        OnBoxItemTaken();
+    } else if (m_choosingLevelUp) {
+        OnLevelUpCardChosen(0);
+    }
 }
 
 void UILevelUP::OnBoxItemTaken() {

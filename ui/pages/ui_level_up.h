@@ -11,14 +11,18 @@ class PropCard;
 
 /// The level-up page between waves, as far as the run needs it for now: it serves the run service's queued boxes
 /// (one item each, taken or recycled) and then its queued levels (four upgrade choices each), and opens the shop
-/// once both queues are empty. Its choices are made through the operations its buttons will call.
+/// once both queues are empty. Its choices are made through the operations its buttons will call; until it shows
+/// them, a choice left unmade for `DEFAULT_CHOICE_SECONDS` is `ChooseFirst`, so a player in a window gets through.
 class UILevelUP final : public engine::Component, public LevelUpPagePort {
 public:
     /// The scene's page; null outside the run scene.
     static UILevelUP* Instance();
 
+    static constexpr float DEFAULT_CHOICE_SECONDS = 2.0f;
+
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
     void SetPageActive(bool show) override;
     void UpdateLevelUpTip(int count) override;
@@ -32,6 +36,8 @@ public:
     void OnRecycleClicked();
     /// Choice `index` (0 to 3) of the shown level-up is applied to the local player.
     void OnLevelUpCardChosen(int index);
+    /// The box's item taken, or the first level-up choice.
+    void ChooseFirst();
 
     bool IsOpen() const { return m_open; }
     /// The box item on show; null while the page serves level-ups or is closed.
@@ -49,5 +55,6 @@ private:
 
     bool m_open = false;
     bool m_choosingLevelUp = false;
+    float m_unchosenSeconds = 0.0f;
     std::shared_ptr<PropCard> m_boxItem;
 };
