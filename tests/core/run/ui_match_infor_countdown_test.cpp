@@ -80,6 +80,29 @@ TEST_F(UIMatchInforCountdownTest, TheLastSevenSecondsTickInRedAndHalfWaveConvers
     EXPECT_EQ(local->GetInt("stat_armor"), armor);
 }
 
+TEST_F(UIMatchInforCountdownTest, TheHalfWaveConversionGoesIntoTheTemporaryStatsOnceAtHalfTheWave) {
+    UseWaveLength(45);
+    auto conversion = std::make_shared<ConvertStatEffect>();
+    conversion->Key = "stat_max_hp";
+    conversion->value = 1;
+    conversion->PctConverted = 100.0f;
+    conversion->ToStat = "stat_armor";
+    local->GetContainer<EffectList>("convert_stats_half_wave")->push_back(conversion);
+    local->SetInt("stat_max_hp", 10);
+    Create("MainService").AddComponent<MainService>();
+
+    timer->EnterLevel(WaveData{});
+    Run(22);
+    ASSERT_EQ(UIMatchInfor::GameTimeLeft, 23);
+    EXPECT_EQ(local->TempStats.GetStat("stat_armor"), 0) << "not before half the wave";
+    Run(1);
+    EXPECT_EQ(local->TempStats.GetStat("stat_armor"), 10);
+    EXPECT_EQ(local->TempStats.GetStat("stat_max_hp"), -10);
+    Run(5);
+    EXPECT_EQ(local->TempStats.GetStat("stat_armor"), 10) << "once a wave";
+    EXPECT_EQ(local->GetInt("stat_max_hp"), 10) << "the stat table itself stays";
+}
+
 TEST_F(UIMatchInforCountdownTest, WithoutHalfWaveConversionsTheSecondsStayPlainUntilTheLastSeven) {
     UseWaveLength(20);
     timer->EnterLevel(WaveData{});
