@@ -37,7 +37,8 @@ std::shared_ptr<UnitStats> ToughStats(const char* monster) {
 
 RunArena::RunArena(PlayMode mode, Start start) {
     engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-    // Every arena chooses its mode, as the menu does: one left by an earlier benchmark does not carry over.
+    // As at launch: a match state or mode left by an earlier benchmark's arena would change how this run plays.
+    GameManager::Reset();
     AppState::Instance().ChooseMode(mode);
     GameLevelScene::Register(m_engine);
     ProcessOwners::Create(m_engine.Scenes().KeptScene().CreateObject("DontDestroy"));
