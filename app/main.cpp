@@ -90,11 +90,9 @@ int FinishRun(engine::Engine& engine, bool headless) {
 
 // What the menu's mode buttons and the selection page's endless toggle set; Endless is a Single run that goes on.
 void ApplyMode(const std::string& mode) {
-    AppState& state = AppState::Instance();
-    const bool live = mode == "Live";
-    state.Mode = live ? PlayMode::Live : mode == "Cooperation" ? PlayMode::Cooperation : PlayMode::Single;
-    state.UseAimJoystick = live;
-    state.PvpEnabled = live;
+    AppState::Instance().ChooseMode(mode == "Live"          ? PlayMode::Live
+                                    : mode == "Cooperation" ? PlayMode::Cooperation
+                                                            : PlayMode::Single);
     PlayerRunData::IsEndless = mode == "Endless";
 }
 

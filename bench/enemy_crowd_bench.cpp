@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 #include "bench/run_arena.h"
-#include "combat/projectiles/projectiles_pool.h"
 #include "core/content/game_data.h"
-#include "core/content/monster_settings.h"
 #include "core/content/unit_stats.h"
 #include "core/players/ai_player_controller.h"
 #include "core/players/first_player_controller.h"
@@ -21,8 +18,6 @@
 
 namespace {
 
-// Far more than every gun in the arena takes away while a benchmark runs, so no kill shrinks the crowd.
-constexpr int ENEMY_HEALTH = 1000000;
 // Long enough for the chasers to close in and the spitters to reach their range and fire.
 constexpr int SETTLE_FRAMES = 300;
 // On either side of the local player, inside the crowd.
@@ -38,15 +33,7 @@ public:
         player.Init();
         for (engine::Vector2 spot : BOT_SPOTS)
             PlaceBot(spot, player);
-        const std::shared_ptr<UnitStats> chaser = ToughStats("Chaser");
-        const std::shared_ptr<UnitStats> spitter = ToughStats("Spitter");
-        EntitySpawnerManager& spawner = m_arena.Spawner();
-        for (int i = 0; i < count; ++i) {
-            SpawnRequest request(UnitKind::ENEMY,
-                                 spawner.PickSpawnPosition({}, -1, EntitySpawnerManager::EDGE_MAP_DIST, false));
-            request.SetData(i % 2 == 0 ? chaser : spitter);
-            spawner.SpawnEntityFromRequest(request);
-        }
+        m_arena.SpawnToughCrowd(count);
         m_arena.Step(SETTLE_FRAMES);
     }
 
@@ -54,20 +41,9 @@ public:
 
     int EnemiesAlive() const { return m_arena.Spawner().LivingEnemyCount(); }
 
-    size_t EnemyProjectiles() {
-        m_shots.clear();
-        ProjectilesPool::Instance()->AppendEnemyProjectilePositions(m_shots);
-        return m_shots.size();
-    }
+    size_t EnemyProjectiles() { return m_arena.EnemyProjectiles(); }
 
 private:
-    // A copy of the monster's stats, so the shared content stays as shipped.
-    static std::shared_ptr<UnitStats> ToughStats(const char* monster) {
-        auto stats = std::make_shared<UnitStats>(*GameData::Instance()->FindMonster(monster)->Settings);
-        stats->Health = ENEMY_HEALTH;
-        return stats;
-    }
-
     // Listed as a participant whose controller the spawner ticks, with the local player's weapons.
     static void PlaceBot(engine::Vector2 spot, const FirstPlayerController& player) {
         engine::SceneObject* object = engine::Instantiate(PlayerTemplate::AI_PATH);
@@ -87,7 +63,6 @@ private:
     }
 
     RunArena m_arena;
-    std::vector<engine::Vector2> m_shots;
 };
 
 // One 60 Hz frame per iteration, with the crowd and the enemy shots in flight on average.

@@ -15,3 +15,9 @@ bool AppState::IsAimJoystickActive() const {
 void AppState::Reset() {
     Instance() = AppState{};
 }
+
+void AppState::ChooseMode(PlayMode mode) {
+    Mode = mode;
+    UseAimJoystick = mode == PlayMode::Live;
+    PvpEnabled = mode == PlayMode::Live;
+}

@@ -25,6 +25,8 @@ public:
     static AppState& Instance();
     /// Back to the values of a fresh launch.
     static void Reset();
+    /// What the menu's mode buttons set: the mode and, for Live, the aim joystick and attacks that hit players.
+    void ChooseMode(PlayMode mode);
 
     PlayMode Mode = PlayMode::Single;
     /// The second on-screen joystick aims the weapons (Live runs).
