@@ -182,11 +182,11 @@ TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWav
     }
 }
 
-// Seeds that show the most of each mode: Single and Endless reach the boss wave, Cooperation loses and gets back a
-// bot between waves, Live falls in its first wave.
+// Seeds that show the most of each mode: Single reaches the boss wave, Endless loses early, Cooperation gets back a
+// bot between waves, Live plays its three waves.
 INSTANTIATE_TEST_SUITE_P(PlayModes, RunModesE2ETest,
-                         ::testing::Values(ModeCase{"Single", 5, 0}, ModeCase{"Endless", 5, 0},
-                                           ModeCase{"Cooperation", 1, 5}, ModeCase{"Live", 3, 5}),
+                         ::testing::Values(ModeCase{"Single", 5, 0}, ModeCase{"Endless", 2, 0},
+                                           ModeCase{"Cooperation", 1, 5}, ModeCase{"Live", 5, 5}),
                          [](const auto& row) { return std::string(row.param.mode); });
 
 }  // namespace
