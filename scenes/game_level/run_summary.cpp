@@ -12,7 +12,10 @@
 #include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -43,16 +46,30 @@ std::string PlayerPart() {
                        player->CurrentStats.health, player->MaxStats.health);
 }
 
+/// Calls back after every frame's updates and routines.
+class LateUpdateWatch final : public engine::Component {
+public:
+    explicit LateUpdateWatch(std::function<void()> afterUpdates) : m_afterUpdates(std::move(afterUpdates)) {}
+    void LateUpdate() override { m_afterUpdates(); }
+
+private:
+    std::function<void()> m_afterUpdates;
+};
+
 }  // namespace
 
 RunSummary::RunSummary(std::function<void(const std::string&)> print, bool quitAtRunEnd)
     : m_print(std::move(print)), m_quitAtRunEnd(quitAtRunEnd) {
     m_token = GameEvents::OnMatchStateChanged.Add(
         [this](MatchState next, bool wasPaused) { OnMatchStateChanged(next, wasPaused); });
+    engine::SceneObject& watch = engine::SceneManager::Get().KeptScene().CreateObject("RunSummaryWatch");
+    watch.AddComponent<LateUpdateWatch>([this] { CountBotsAtStart(); });
+    m_watch = watch;
 }
 
 RunSummary::~RunSummary() {
     GameEvents::OnMatchStateChanged.Remove(m_token);
+    if (engine::SceneObject* watch = m_watch.Get()) engine::DestroyImmediate(*watch);
 }
 
 void RunSummary::OnMatchStateChanged(MatchState next, bool wasPaused) {
@@ -74,15 +91,23 @@ void RunSummary::WaveStarted() {
     const EntitySpawnerManager* spawner = Spawner();
     m_spawnedAtStart = spawner ? spawner->EnemiesSpawnedInRun() : 0;
     m_killedAtStart = spawner ? spawner->EnemiesKilledInRun() : 0;
+    m_botsAtStartPending = true;
+}
+
+void RunSummary::CountBotsAtStart() {
+    if (!m_botsAtStartPending) return;
+    m_botsAtStartPending = false;
+    m_botsAtStart = BotsAlive();
 }
 
 void RunSummary::WaveEnded() {
+    CountBotsAtStart();
     const EntitySpawnerManager* spawner = Spawner();
     const int spawned = spawner ? spawner->EnemiesSpawnedInRun() - m_spawnedAtStart : 0;
     const int killed = spawner ? spawner->EnemiesKilledInRun() - m_killedAtStart : 0;
-    m_print(fmt::format("wave {}: {:.2f} s, enemies spawned {}, killed {}, {}, bots alive {}",
+    m_print(fmt::format("wave {}: {:.2f} s, enemies spawned {}, killed {}, {}, bots alive {} at start, {} at end",
                         PlayerRunData::CurrentWave + 1, engine::Time::time() - m_waveStartTime, spawned, killed,
-                        PlayerPart(), BotsAlive()));
+                        PlayerPart(), m_botsAtStart, BotsAlive()));
 }
 
 std::optional<std::string> RunSummary::FinalLine(int64_t frames, double realSeconds) const {

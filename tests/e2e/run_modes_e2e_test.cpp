@@ -35,7 +35,8 @@ struct WaveLine {
     int killed = 0;
     int level = 0;
     int health = 0;
-    int botsAlive = 0;
+    int botsAtStart = 0;
+    int botsAtEnd = 0;
 };
 
 struct WholeRun {
@@ -94,7 +95,7 @@ protected:
     static WholeRun Parse(const std::string& text) {
         static const std::regex WAVE(
             "wave ([0-9]+): ([0-9.]+) s, enemies spawned ([0-9]+), killed ([0-9]+), materials banked [0-9]+, "
-            "level ([0-9]+), health (-?[0-9]+)/[0-9]+, bots alive ([0-9]+)");
+            "level ([0-9]+), health (-?[0-9]+)/[0-9]+, bots alive ([0-9]+) at start, ([0-9]+) at end");
         static const std::regex FINAL("run (won|lost) at wave ([0-9]+), [0-9]+ frames, .*");
         WholeRun run;
         std::istringstream in(text);
@@ -162,7 +163,9 @@ TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWav
         if (i > 0) {
             EXPECT_GE(line.level, run.waves[i - 1].level) << "the level never falls";
         }
-        EXPECT_LE(line.botsAlive, BotsFielded(line.wave));
+        // Every bot stands when its wave starts: a new one in Live, one revived from the wave before otherwise.
+        EXPECT_EQ(line.botsAtStart, BotsFielded(line.wave));
+        EXPECT_LE(line.botsAtEnd, line.botsAtStart);
         if (!last) {
             EXPECT_GT(line.health, 0) << "a death ends the run";
         }

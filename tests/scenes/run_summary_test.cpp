@@ -37,7 +37,8 @@ TEST_F(RunSummaryTest, EachWaveEndsWithALineAndTheRunWithItsOutcome) {
     EndTheWave();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], StartsWith("wave 1: "));
-    for (const char* part : {"enemies spawned", "killed", "materials banked", "level", "health", "bots alive 0"})
+    for (const char* part :
+         {"enemies spawned", "killed", "materials banked", "level", "health", "bots alive 0 at start, 0 at end"})
         EXPECT_THAT(lines[0], HasSubstr(part));
     EXPECT_THAT(*summary.FinalLine(10, 1.0), StartsWith("run stopped after wave 1,"));
 
