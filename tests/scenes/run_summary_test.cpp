@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/app_state.h"
+#include "core/players/player_controller.h"
 #include "core/run/game_manager.h"
+#include "core/run/player_entry.h"
+#include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
 #include "tests/support/run_scene_fixture.h"
@@ -50,6 +54,24 @@ TEST_F(RunSummaryTest, EachWaveEndsWithALineAndTheRunWithItsOutcome) {
     EXPECT_THAT(lines[1], StartsWith("wave 2: 0.50 s, "));
     EXPECT_EQ(*summary.FinalLine(100, 2.26), "run lost at wave 2, 100 frames, 2.3 real seconds");
     EXPECT_FALSE(engine.QuitRequested());
+}
+
+TEST_F(RunSummaryTest, AWaveTellsTheBotsStandingAtItsStartAfterItsEntryRevivedTheFallen) {
+    AppState::Instance().Mode = PlayMode::Cooperation;
+    LoadRun();
+    const PlayerEntry* bot = PlayerManager::ins.Get()->players.back().get();
+    ASSERT_NE(bot->Controller.Get(), nullptr);
+    bot->Controller.Get()->Die(nullptr, {}, false);
+    EndTheWave();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("bots alive 3 at start, 2 at end"));
+
+    ++PlayerRunData::CurrentWave;
+    GameManager::Instance()->EnterLevel();
+    Step();
+    EndTheWave();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[1], HasSubstr("bots alive 3 at start, 3 at end"));
 }
 
 class RunSummaryQuittingTest : public RunSummaryTest {
