@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/framework/app_state.h"
 #include "core/framework/game_events.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
+#include "core/run/map_mananger.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
@@ -34,6 +36,20 @@ int BotsAlive() {
         if (bot != nullptr && !bot->IsDead) ++alive;
     }
     return alive;
+}
+
+// Only Live mode has a safe circle.
+std::optional<float> CircleRadius() {
+    const MapMananger* map = MapMananger::Instance();
+    if (AppState::Instance().Mode != PlayMode::Live || map == nullptr) return std::nullopt;
+    const std::optional<MapMananger::CircleArea> area = map->LiveModeCircleArea();
+    return area ? std::optional<float>(area->radius) : std::nullopt;
+}
+
+std::string CirclePart(std::optional<float> atStart) {
+    const std::optional<float> atEnd = CircleRadius();
+    if (!atStart || !atEnd) return {};
+    return fmt::format(", safe circle {:.0f} px at start, {:.0f} px at end", *atStart, *atEnd);
 }
 
 std::string PlayerPart() {
@@ -63,7 +79,7 @@ RunSummary::RunSummary(std::function<void(const std::string&)> print, bool quitA
     m_token = GameEvents::OnMatchStateChanged.Add(
         [this](MatchState next, bool wasPaused) { OnMatchStateChanged(next, wasPaused); });
     engine::SceneObject& watch = engine::SceneManager::Get().KeptScene().CreateObject("RunSummaryWatch");
-    watch.AddComponent<LateUpdateWatch>([this] { CountBotsAtStart(); });
+    watch.AddComponent<LateUpdateWatch>([this] { TakeWaveStart(); });
     m_watch = watch;
 }
 
@@ -91,23 +107,24 @@ void RunSummary::WaveStarted() {
     const EntitySpawnerManager* spawner = Spawner();
     m_spawnedAtStart = spawner ? spawner->EnemiesSpawnedInRun() : 0;
     m_killedAtStart = spawner ? spawner->EnemiesKilledInRun() : 0;
-    m_botsAtStartPending = true;
+    m_waveStartPending = true;
 }
 
-void RunSummary::CountBotsAtStart() {
-    if (!m_botsAtStartPending) return;
-    m_botsAtStartPending = false;
+void RunSummary::TakeWaveStart() {
+    if (!m_waveStartPending) return;
+    m_waveStartPending = false;
     m_botsAtStart = BotsAlive();
+    m_circleAtStart = CircleRadius();
 }
 
 void RunSummary::WaveEnded() {
-    CountBotsAtStart();
+    TakeWaveStart();
     const EntitySpawnerManager* spawner = Spawner();
     const int spawned = spawner ? spawner->EnemiesSpawnedInRun() - m_spawnedAtStart : 0;
     const int killed = spawner ? spawner->EnemiesKilledInRun() - m_killedAtStart : 0;
-    m_print(fmt::format("wave {}: {:.2f} s, enemies spawned {}, killed {}, {}, bots alive {} at start, {} at end",
+    m_print(fmt::format("wave {}: {:.2f} s, enemies spawned {}, killed {}, {}, bots alive {} at start, {} at end{}",
                         PlayerRunData::CurrentWave + 1, engine::Time::time() - m_waveStartTime, spawned, killed,
-                        PlayerPart(), m_botsAtStart, BotsAlive()));
+                        PlayerPart(), m_botsAtStart, BotsAlive(), CirclePart(m_circleAtStart)));
 }
 
 std::optional<std::string> RunSummary::FinalLine(int64_t frames, double realSeconds) const {

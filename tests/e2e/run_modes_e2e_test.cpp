@@ -37,6 +37,9 @@ struct WaveLine {
     int health = 0;
     int botsAtStart = 0;
     int botsAtEnd = 0;
+    bool circle = false;
+    int circleAtStart = 0;
+    int circleAtEnd = 0;
 };
 
 struct WholeRun {
@@ -95,15 +98,18 @@ protected:
     static WholeRun Parse(const std::string& text) {
         static const std::regex WAVE(
             "wave ([0-9]+): ([0-9.]+) s, enemies spawned ([0-9]+), killed ([0-9]+), materials banked [0-9]+, "
-            "level ([0-9]+), health (-?[0-9]+)/[0-9]+, bots alive ([0-9]+) at start, ([0-9]+) at end");
+            "level ([0-9]+), health (-?[0-9]+)/[0-9]+, bots alive ([0-9]+) at start, ([0-9]+) at end"
+            "(, safe circle ([0-9]+) px at start, ([0-9]+) px at end)?");
         static const std::regex FINAL("run (won|lost) at wave ([0-9]+), [0-9]+ frames, .*");
         WholeRun run;
         std::istringstream in(text);
         std::smatch match;
         for (std::string line; std::getline(in, line);) {
             if (std::regex_match(line, match, WAVE)) {
+                const bool circle = match[9].matched;
                 run.waves.push_back({std::stoi(match[1]), std::stof(match[2]), std::stoi(match[3]), std::stoi(match[4]),
-                                     std::stoi(match[5]), std::stoi(match[6]), std::stoi(match[7])});
+                                     std::stoi(match[5]), std::stoi(match[6]), std::stoi(match[7]), std::stoi(match[8]),
+                                     circle, circle ? std::stoi(match[10]) : 0, circle ? std::stoi(match[11]) : 0});
             } else if (std::regex_match(line, match, FINAL)) {
                 run.won = match[1] == "won";
                 run.finalWave = std::stoi(match[2]);
@@ -166,6 +172,14 @@ TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWav
         // Every bot stands when its wave starts: a new one in Live, one revived from the wave before otherwise.
         EXPECT_EQ(line.botsAtStart, BotsFielded(line.wave));
         EXPECT_LE(line.botsAtEnd, line.botsAtStart);
+        ASSERT_EQ(line.circle, IsMode("Live")) << "only Live has a safe circle";
+        if (line.circle) {
+            // The circle closes over the whole wave towards a fifth of the map and opens again for the next.
+            EXPECT_LT(line.circleAtEnd, line.circleAtStart);
+            if (!last) {
+                EXPECT_LT(line.circleAtEnd, line.circleAtStart / 2);
+            }
+        }
         if (!last) {
             EXPECT_GT(line.health, 0) << "a death ends the run";
         }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,18 @@ TEST_F(RunSummaryTest, AWaveTellsTheBotsStandingAtItsStartAfterItsEntryRevivedTh
     EndTheWave();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_THAT(lines[1], HasSubstr("bots alive 3 at start, 3 at end"));
+}
+
+TEST_F(RunSummaryTest, ALiveWaveTellsItsSafeCircleClosing) {
+    AppState::Instance().Mode = PlayMode::Live;
+    LoadRun();
+    Step(600);
+    EndTheWave();
+    ASSERT_EQ(lines.size(), 1u);
+    std::smatch radii;
+    ASSERT_TRUE(std::regex_search(lines[0], radii, std::regex("safe circle ([0-9]+) px at start, ([0-9]+) px at end$")))
+        << lines[0];
+    EXPECT_LT(std::stoi(radii[2]), std::stoi(radii[1]));
 }
 
 class RunSummaryQuittingTest : public RunSummaryTest {
