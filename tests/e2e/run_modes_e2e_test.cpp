@@ -48,11 +48,13 @@ struct WholeRun {
     int finalWave = 0;
 };
 
-/// One play mode's run: its seed and the difficulty a direct run of that mode plays.
+/// One play mode's run: its seed, the difficulty a direct run of that mode plays, and the maximum health every
+/// character gains from the run's own copy of the content (none: the shipped content).
 struct ModeCase {
     const char* mode;
     uint32_t seed;
     int difficulty;
+    int extraHealth = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const ModeCase& row) {
@@ -68,8 +70,9 @@ std::vector<int> LevelTime(int difficulty) {
 /// Whole headless runs of the game binary, one per play mode, each from a fresh preference file.
 class RunModesE2ETest : public ::testing::TestWithParam<ModeCase> {
 protected:
-    RunModesE2ETest() : prefs(TempFile(".db")) {}
+    RunModesE2ETest() : prefs(TempFile(".db")), data(TempFile("-data")) {}
     ~RunModesE2ETest() override {
+        std::filesystem::remove_all(data);
         for (const char* suffix : {"", "-wal", "-shm"})
             std::filesystem::remove(prefs.string() + suffix);
     }
@@ -81,10 +84,11 @@ protected:
 
     /// Plays the row's run to its end and reads its wave lines and final line.
     WholeRun Play() {
-        const std::string command = std::string(MARROWVALE_BINARY) +
-                                    " --headless --autoplay --fixed-dt 0.0166667 --start-scene GameLevel --prefs " +
-                                    prefs.string() + " --mode " + GetParam().mode + " --seed " +
-                                    std::to_string(GetParam().seed) + " 2>/dev/null";
+        const std::string command =
+            std::string(MARROWVALE_BINARY) +
+            " --headless --autoplay --fixed-dt 0.0166667 --start-scene GameLevel --prefs " + prefs.string() +
+            " --mode " + GetParam().mode + " --seed " + std::to_string(GetParam().seed) +
+            (GetParam().extraHealth > 0 ? ToughContent(GetParam().extraHealth) : "") + " 2>/dev/null";
         std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
         output.clear();
         std::array<char, 256> buffer{};
@@ -118,7 +122,29 @@ protected:
         return run;
     }
 
+    /// The shipped content with a starting effect of `extraHealth` maximum health for every character.
+    std::string ToughContent(int extraHealth) const {
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(MARROWVALE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+        const auto edit = [&](const char* document, const auto& change) {
+            const std::filesystem::path path = data / "content" / document;
+            nlohmann::json content = nlohmann::json::parse(std::ifstream(path));
+            change(content);
+            std::ofstream(path) << content.dump();
+        };
+        edit("effects.json", [&](nlohmann::json& content) {
+            content["AllEffects"].push_back(
+                {{"Id", "c_Tough"}, {"Kind", "Effect"}, {"Key", "stat_max_hp"}, {"value", extraHealth}});
+        });
+        edit("characters.json", [](nlohmann::json& content) {
+            for (nlohmann::json& character : content["AllCharacter"])
+                character["Effects"].push_back("c_Tough");
+        });
+        return " --data-dir " + data.string();
+    }
+
     std::filesystem::path prefs;
+    std::filesystem::path data;
     std::string output;
     int status = -1;
 };
@@ -199,10 +225,10 @@ TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWav
     }
 }
 
-// Seeds that show the most of each mode: Single reaches the boss wave, Endless loses early, Cooperation gets back a
-// bot between waves, Live plays its three waves.
+// Seeds that show the most of each mode: Single reaches the boss wave, a tougher player goes past it in Endless,
+// Cooperation gets back a bot between waves, Live plays its three waves.
 INSTANTIATE_TEST_SUITE_P(PlayModes, RunModesE2ETest,
-                         ::testing::Values(ModeCase{"Single", 5, 0}, ModeCase{"Endless", 2, 0},
+                         ::testing::Values(ModeCase{"Single", 5, 0}, ModeCase{"Endless", 5, 0, 300},
                                            ModeCase{"Cooperation", 1, 5}, ModeCase{"Live", 5, 5}),
                          [](const auto& row) { return std::string(row.param.mode); });
 
