@@ -2,17 +2,22 @@
 
 #include <fmt/format.h>
 
+#include "core/framework/app_state.h"
 #include "core/framework/game_events.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/game_manager.h"
+#include "core/run/map_mananger.h"
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -33,6 +38,20 @@ int BotsAlive() {
     return alive;
 }
 
+// Only Live mode has a safe circle.
+std::optional<float> CircleRadius() {
+    const MapMananger* map = MapMananger::Instance();
+    if (AppState::Instance().Mode != PlayMode::Live || map == nullptr) return std::nullopt;
+    const std::optional<MapMananger::CircleArea> area = map->LiveModeCircleArea();
+    return area ? std::optional<float>(area->radius) : std::nullopt;
+}
+
+std::string CirclePart(std::optional<float> atStart) {
+    const std::optional<float> atEnd = CircleRadius();
+    if (!atStart || !atEnd) return {};
+    return fmt::format(", safe circle {:.0f} px at start, {:.0f} px at end", *atStart, *atEnd);
+}
+
 std::string PlayerPart() {
     const GameManager* match = GameManager::Instance();
     const PlayerReferences* references = match ? match->LocalPlayerReferences.Get() : nullptr;
@@ -43,16 +62,30 @@ std::string PlayerPart() {
                        player->CurrentStats.health, player->MaxStats.health);
 }
 
+/// Calls back after every frame's updates and routines.
+class LateUpdateWatch final : public engine::Component {
+public:
+    explicit LateUpdateWatch(std::function<void()> afterUpdates) : m_afterUpdates(std::move(afterUpdates)) {}
+    void LateUpdate() override { m_afterUpdates(); }
+
+private:
+    std::function<void()> m_afterUpdates;
+};
+
 }  // namespace
 
 RunSummary::RunSummary(std::function<void(const std::string&)> print, bool quitAtRunEnd)
     : m_print(std::move(print)), m_quitAtRunEnd(quitAtRunEnd) {
     m_token = GameEvents::OnMatchStateChanged.Add(
         [this](MatchState next, bool wasPaused) { OnMatchStateChanged(next, wasPaused); });
+    engine::SceneObject& watch = engine::SceneManager::Get().KeptScene().CreateObject("RunSummaryWatch");
+    watch.AddComponent<LateUpdateWatch>([this] { TakeWaveStart(); });
+    m_watch = watch;
 }
 
 RunSummary::~RunSummary() {
     GameEvents::OnMatchStateChanged.Remove(m_token);
+    if (engine::SceneObject* watch = m_watch.Get()) engine::DestroyImmediate(*watch);
 }
 
 void RunSummary::OnMatchStateChanged(MatchState next, bool wasPaused) {
@@ -74,15 +107,24 @@ void RunSummary::WaveStarted() {
     const EntitySpawnerManager* spawner = Spawner();
     m_spawnedAtStart = spawner ? spawner->EnemiesSpawnedInRun() : 0;
     m_killedAtStart = spawner ? spawner->EnemiesKilledInRun() : 0;
+    m_waveStartPending = true;
+}
+
+void RunSummary::TakeWaveStart() {
+    if (!m_waveStartPending) return;
+    m_waveStartPending = false;
+    m_botsAtStart = BotsAlive();
+    m_circleAtStart = CircleRadius();
 }
 
 void RunSummary::WaveEnded() {
+    TakeWaveStart();
     const EntitySpawnerManager* spawner = Spawner();
     const int spawned = spawner ? spawner->EnemiesSpawnedInRun() - m_spawnedAtStart : 0;
     const int killed = spawner ? spawner->EnemiesKilledInRun() - m_killedAtStart : 0;
-    m_print(fmt::format("wave {}: {:.2f} s, enemies spawned {}, killed {}, {}, bots alive {}",
+    m_print(fmt::format("wave {}: {:.2f} s, enemies spawned {}, killed {}, {}, bots alive {} at start, {} at end{}",
                         PlayerRunData::CurrentWave + 1, engine::Time::time() - m_waveStartTime, spawned, killed,
-                        PlayerPart(), BotsAlive()));
+                        PlayerPart(), m_botsAtStart, BotsAlive(), CirclePart(m_circleAtStart)));
 }
 
 std::optional<std::string> RunSummary::FinalLine(int64_t frames, double realSeconds) const {

@@ -6,12 +6,19 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 
 enum class MatchState : int;
 
+namespace engine {
+class SceneObject;
+}
+
 /// Tells how a run in the arena goes, from the match's state changes: one line when each wave ends (its number and
 /// length in game time, the enemies spawned and killed in it, the materials in the bank, the local player's level
-/// and health, the bots alive) and, at the end, the outcome. The lines depend on the seed alone.
+/// and health, the bots alive at its start and at its end, in Live mode the safe circle's radius at its start and
+/// at its end) and, at the end, the outcome. The lines depend on the seed
+/// alone.
 class RunSummary final {
 public:
     /// `print` gets each wave's line as the wave ends. With `quitAtRunEnd` the engine stops when the run ends.
@@ -28,6 +35,9 @@ private:
     void OnMatchStateChanged(MatchState next, bool wasPaused);
     void WaveStarted();
     void WaveEnded();
+    /// The bots standing once the wave's entry has revived them, which it does after the match starts playing, and
+    /// the safe circle the entry has restored.
+    void TakeWaveStart();
 
     std::function<void(const std::string&)> m_print;
     bool m_quitAtRunEnd;
@@ -37,4 +47,9 @@ private:
     float m_waveStartTime = 0.0f;
     int m_spawnedAtStart = 0;
     int m_killedAtStart = 0;
+    bool m_waveStartPending = false;
+    int m_botsAtStart = 0;
+    std::optional<float> m_circleAtStart;
+    // Counts the bots at the end of the frame the wave started in.
+    engine::Ref<engine::SceneObject> m_watch;
 };

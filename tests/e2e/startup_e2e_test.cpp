@@ -120,7 +120,7 @@ TEST_F(StartupE2ETest, AnArenaRunTellsEachWaveAsItEndsAndTheSameSeedTellsTheSame
     const std::string first = waveLines(Run(arguments));
     EXPECT_THAT(first, ::testing::MatchesRegex("wave 1: [0-9]+\\.[0-9]+ s, enemies spawned [0-9]+, killed [0-9]+, "
                                                "materials banked [0-9]+, level [0-9]+, health -?[0-9]+/[0-9]+, bots "
-                                               "alive 0\n"));
+                                               "alive 0 at start, 0 at end\n"));
     std::filesystem::remove(prefs);
     EXPECT_EQ(waveLines(Run(arguments)), first);
 }

@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "core/framework/app_state.h"
+#include "core/players/player_controller.h"
 #include "core/run/game_manager.h"
+#include "core/run/player_entry.h"
+#include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
 #include "tests/support/run_scene_fixture.h"
@@ -37,7 +42,8 @@ TEST_F(RunSummaryTest, EachWaveEndsWithALineAndTheRunWithItsOutcome) {
     EndTheWave();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], StartsWith("wave 1: "));
-    for (const char* part : {"enemies spawned", "killed", "materials banked", "level", "health", "bots alive 0"})
+    for (const char* part :
+         {"enemies spawned", "killed", "materials banked", "level", "health", "bots alive 0 at start, 0 at end"})
         EXPECT_THAT(lines[0], HasSubstr(part));
     EXPECT_THAT(*summary.FinalLine(10, 1.0), StartsWith("run stopped after wave 1,"));
 
@@ -49,6 +55,36 @@ TEST_F(RunSummaryTest, EachWaveEndsWithALineAndTheRunWithItsOutcome) {
     EXPECT_THAT(lines[1], StartsWith("wave 2: 0.50 s, "));
     EXPECT_EQ(*summary.FinalLine(100, 2.26), "run lost at wave 2, 100 frames, 2.3 real seconds");
     EXPECT_FALSE(engine.QuitRequested());
+}
+
+TEST_F(RunSummaryTest, AWaveTellsTheBotsStandingAtItsStartAfterItsEntryRevivedTheFallen) {
+    AppState::Instance().Mode = PlayMode::Cooperation;
+    LoadRun();
+    const PlayerEntry* bot = PlayerManager::ins.Get()->players.back().get();
+    ASSERT_NE(bot->Controller.Get(), nullptr);
+    bot->Controller.Get()->Die(nullptr, {}, false);
+    EndTheWave();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("bots alive 3 at start, 2 at end"));
+
+    ++PlayerRunData::CurrentWave;
+    GameManager::Instance()->EnterLevel();
+    Step();
+    EndTheWave();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[1], HasSubstr("bots alive 3 at start, 3 at end"));
+}
+
+TEST_F(RunSummaryTest, ALiveWaveTellsItsSafeCircleClosing) {
+    AppState::Instance().Mode = PlayMode::Live;
+    LoadRun();
+    Step(600);
+    EndTheWave();
+    ASSERT_EQ(lines.size(), 1u);
+    std::smatch radii;
+    ASSERT_TRUE(std::regex_search(lines[0], radii, std::regex("safe circle ([0-9]+) px at start, ([0-9]+) px at end$")))
+        << lines[0];
+    EXPECT_LT(std::stoi(radii[2]), std::stoi(radii[1]));
 }
 
 class RunSummaryQuittingTest : public RunSummaryTest {
