@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/shell_command.h"
 
 namespace {
 
@@ -89,13 +87,9 @@ protected:
             " --headless --autoplay --fixed-dt 0.0166667 --start-scene GameLevel --prefs " + prefs.string() +
             " --mode " + GetParam().mode + " --seed " + std::to_string(GetParam().seed) +
             (GetParam().extraHealth > 0 ? ToughContent(GetParam().extraHealth) : "") + " 2>/dev/null";
-        std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-        output.clear();
-        std::array<char, 256> buffer{};
-        while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-            output += buffer.data();
-        const int waited = pipe ? pclose(pipe.release()) : -1;
-        status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+        const test::CommandResult result = test::RunShellCommand(command);
+        output = result.output;
+        status = result.status;
         return Parse(output);
     }
 

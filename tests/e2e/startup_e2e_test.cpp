@@ -1,17 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "tests/support/loopback_server.h"
+#include "tests/support/shell_command.h"
 
 namespace {
 
@@ -37,18 +34,13 @@ protected:
     std::string Run(const std::string& arguments) {
         std::string command = std::string(MARROWVALE_BINARY) + " --headless --autoplay --fixed-dt 0.016667 --prefs " +
                               prefs.string() + " " + arguments + " 2>" + errorsFile.string();
-        std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-        std::string output;
-        std::array<char, 256> buffer{};
-        while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-            output += buffer.data();
-        const int waited = pipe ? pclose(pipe.release()) : -1;
-        status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+        const test::CommandResult result = test::RunShellCommand(command);
+        status = result.status;
         std::ifstream in(errorsFile);
         std::stringstream text;
         text << in.rdbuf();
         errors = text.str();
-        return output;
+        return result.output;
     }
     static std::string Bundled() {
         std::ifstream in(std::string(MARROWVALE_DATA_DIR) + "/config" + CONFIG);
