@@ -32,6 +32,16 @@ protected:
     }
 };
 
+// All maximum health into armour, one for one.
+std::shared_ptr<ConvertStatEffect> MaxHealthIntoArmor() {
+    auto conversion = std::make_shared<ConvertStatEffect>();
+    conversion->Key = "stat_max_hp";
+    conversion->value = 1;
+    conversion->PctConverted = 100.0f;
+    conversion->ToStat = "stat_armor";
+    return conversion;
+}
+
 std::string Red(int seconds) {
     return fmt::format("<color=#BB0F12>{}</color>", seconds);
 }
@@ -41,11 +51,7 @@ std::string Blue(int seconds) {
 
 TEST_F(UIMatchInforCountdownTest, TheLastSevenSecondsTickInRedAndHalfWaveConversionsTurnTheSecondHalfBlue) {
     UseWaveLength(45);
-    auto conversion = std::make_shared<ConvertStatEffect>();
-    conversion->Key = "stat_max_hp";
-    conversion->value = 1;
-    conversion->PctConverted = 100.0f;
-    conversion->ToStat = "stat_armor";
+    const std::shared_ptr<ConvertStatEffect> conversion = MaxHealthIntoArmor();
     PlayerRunData& bot = AddBot();
     for (PlayerRunData* runData : {local, &bot})
         runData->GetContainer<EffectList>("convert_stats_half_wave")->push_back(conversion);
@@ -82,11 +88,7 @@ TEST_F(UIMatchInforCountdownTest, TheLastSevenSecondsTickInRedAndHalfWaveConvers
 
 TEST_F(UIMatchInforCountdownTest, TheHalfWaveConversionGoesIntoTheTemporaryStatsOnceAtHalfTheWave) {
     UseWaveLength(45);
-    auto conversion = std::make_shared<ConvertStatEffect>();
-    conversion->Key = "stat_max_hp";
-    conversion->value = 1;
-    conversion->PctConverted = 100.0f;
-    conversion->ToStat = "stat_armor";
+    const std::shared_ptr<ConvertStatEffect> conversion = MaxHealthIntoArmor();
     local->GetContainer<EffectList>("convert_stats_half_wave")->push_back(conversion);
     local->SetInt("stat_max_hp", 10);
     Create("MainService").AddComponent<MainService>();
