@@ -5,14 +5,6 @@
 #include "core/units/unit.h"
 #include "engine/core/random.h"
 
-namespace {
-
-bool IsLive() {
-    return AppState::Instance().Mode == PlayMode::Live;
-}
-
-}  // namespace
-
 engine::Vector2 TargetRandPosMovementBehavior::GetMovement() {
     const Unit* unit = GetUnit();
     if (!unit) return engine::Vector2::Zero();
@@ -24,12 +16,12 @@ engine::Vector2 TargetRandPosMovementBehavior::GetMovement() {
 bool TargetRandPosMovementBehavior::NeedsNewPoint(engine::Vector2 position) const {
     if (m_CurrentTarget == engine::Vector2::Zero()) return true;
     if (engine::Vector2::Distance(position, m_CurrentTarget) <= ARRIVAL_DISTANCE) return true;
-    const MapMananger* map = IsLive() ? MapMananger::Instance() : nullptr;
+    const MapMananger* map = AppState::Instance().IsLive() ? MapMananger::Instance() : nullptr;
     return map && !map->IsInLiveModeCircleArea(m_CurrentTarget);
 }
 
 engine::Vector2 TargetRandPosMovementBehavior::PickPoint(const Unit& unit) const {
-    if (IsLive()) {
+    if (AppState::Instance().IsLive()) {
         if (const MapMananger* map = MapMananger::Instance()) return map->GetRandPosInLiveModeCircleArea();
     }
     return {engine::Random::Range(unit.MinPos.x, unit.MaxPos.x), engine::Random::Range(unit.MinPos.y, unit.MaxPos.y)};

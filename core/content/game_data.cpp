@@ -80,7 +80,7 @@ engine::Color GameData::GetMaskColor(int tier) const {
 }
 
 bool GameData::IsAllowedInLiveMode(int kind, int id) const {
-    if (AppState::Instance().Mode != PlayMode::Live) return true;
+    if (!AppState::Instance().IsLive()) return true;
     std::string_view limits;
     switch (kind) {
         case 0:

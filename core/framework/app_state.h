@@ -29,6 +29,8 @@ public:
     void ChooseMode(PlayMode mode);
 
     PlayMode Mode = PlayMode::Single;
+    /// A Live run: many bots and a shrinking safe circle.
+    bool IsLive() const { return Mode == PlayMode::Live; }
     /// The second on-screen joystick aims the weapons (Live runs).
     bool UseAimJoystick = false;
     /// Players' and bots' attacks also hit other players (Live runs).

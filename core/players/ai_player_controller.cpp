@@ -21,10 +21,6 @@ namespace {
 // In Live mode a late bot starts with the growth of every wave already played, each counted this often.
 constexpr int LIVE_GROWTH_PER_PLAYED_WAVE = 6;
 
-bool IsLive() {
-    return AppState::Instance().Mode == PlayMode::Live;
-}
-
 }  // namespace
 
 void AIPlayerController::Awake() {
@@ -54,7 +50,7 @@ void AIPlayerController::OnDestroy() {
 void AIPlayerController::InitAIData() {
     PlayerRunData* data = RequireRunData("InitAIData");
     if (!data) return;
-    const bool live = IsLive();
+    const bool live = AppState::Instance().IsLive();
     AIPlayerGrowth::AddStartingStats(*data, live);
     if (!live) return;
     for (int wave = 0; wave < PlayerRunData::CurrentWave; ++wave) {
@@ -79,7 +75,7 @@ void AIPlayerController::AddAIDataEffects(int wave) {
 }
 
 void AIPlayerController::AddAIData(PlayerRunData& data) {
-    const bool live = IsLive();
+    const bool live = AppState::Instance().IsLive();
     AIPlayerGrowth::AddWaveBonus(data, PlayerRunData::CurrentWave, live);
     if (!live && PlayerRunData::CurrentWave > 0) AIPlayerGrowth::AddWeaponStep(data);
 }

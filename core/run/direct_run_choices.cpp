@@ -17,7 +17,7 @@ PlayerEntry& DirectRunChoices::Choose(PlayerManager& manager, const GameData& da
     // Making the local entry starts a fresh run, which clears the endless choice made on the command line.
     const bool endless = PlayerRunData::IsEndless;
     PlayerEntry& mine = manager.InitMyPlayer();
-    PlayerRunData::IsEndless = endless && AppState::Instance().Mode != PlayMode::Live;
+    PlayerRunData::IsEndless = endless && !AppState::Instance().IsLive();
     ChooseCharacter(mine, data);
     if (AppState::Instance().Mode == PlayMode::Cooperation) {
         for (int i = 0; i < COOPERATION_BOTS; ++i)

@@ -254,7 +254,7 @@ int EntitySpawnerManager::UnitCount(const WaveUnitData& unit, const PlayerRunDat
         factor = local.GetTotalStat("number_of_enemies") * 0.01f;
     } else if (unit.UnitType == UnitKind::NEUTRAL) {
         bonus = local.GetTotalStat("trees");
-        if (AppState::Instance().Mode == PlayMode::Live) bonus = std::max(LIVE_MIN_TREES, bonus) * LIVE_TREES_FACTOR;
+        if (AppState::Instance().IsLive()) bonus = std::max(LIVE_MIN_TREES, bonus) * LIVE_TREES_FACTOR;
     }
     const int count = GameUtils::ToInt(engine::Random::Range(static_cast<float>(unit.min_number) + bonus,
                                                              static_cast<float>(unit.max_number) + bonus));

@@ -47,14 +47,6 @@ constexpr float START_DELAY = 0.1f;
 // Waves past the table repeat its entries from this index on.
 constexpr int REPEATED_WAVES_FROM = 10;
 
-bool IsLive() {
-    return AppState::Instance().Mode == PlayMode::Live;
-}
-
-bool IsBot(const PlayerEntry& entry) {
-    return entry.AccountID != PlayerManager::AccountID;
-}
-
 }  // namespace
 
 void GameManager::Reset() {
@@ -151,12 +143,12 @@ void GameManager::SpawnAIPlayers(int count) {
     PlayerManager* manager = PlayerManager::ins.Get();
     const GameData* data = GameData::Instance();
     if (manager == nullptr || data == nullptr) return;
-    if (IsLive()) {
+    if (AppState::Instance().IsLive()) {
         for (int i = 0; i < count; ++i)
             manager->InitPlayer();
     }
     for (const auto& entry : manager->players) {
-        if (!IsBot(*entry)) continue;
+        if (entry->IsMine()) continue;
         engine::SceneObject* object = engine::Instantiate(data->AIPlayerTemplate);
         AIPlayerController* bot = object ? object->GetComponent<AIPlayerController>() : nullptr;
         if (bot == nullptr) {
@@ -182,7 +174,7 @@ void GameManager::RemoveAIPlayers() {
     // Walked from the last: removing an entry keeps the ones before it in place.
     for (size_t i = manager->players.size(); i-- > 0;) {
         const std::shared_ptr<PlayerEntry> entry = manager->players[i];
-        if (!IsBot(*entry)) continue;
+        if (entry->IsMine()) continue;
         if (PlayerController* bot = entry->Controller.Get()) engine::Destroy(bot->GetSceneObject());
         manager->RemovePlayer(entry->AccountID);
     }
@@ -256,7 +248,7 @@ void GameManager::EnterLevel() {
                            PlayerRunData::CurrentWave + 1);
         return;
     }
-    if (IsLive() && PlayerRunData::CurrentWave > 0) {
+    if (AppState::Instance().IsLive() && PlayerRunData::CurrentWave > 0) {
         RemoveAIPlayers();
         SpawnAIPlayers(PlayerRunData::CurrentWave * LIVE_BOTS_PER_WAVE + LIVE_BOTS);
     }
@@ -273,7 +265,7 @@ void GameManager::EnterLevel() {
     if (FirstPlayerController* player = local ? local->FirstPlayer.Get() : nullptr) player->Init();
     if (const PlayerManager* manager = PlayerManager::ins.Get()) {
         for (const auto& entry : manager->players) {
-            PlayerController* bot = IsBot(*entry) ? entry->Controller.Get() : nullptr;
+            PlayerController* bot = !entry->IsMine() ? entry->Controller.Get() : nullptr;
             if (bot == nullptr) continue;
             bot->Init();
             bot->GetTransform().SetPosition(GameUtils::RandomMapPosition(BOT_MAP_MARGIN));
@@ -291,7 +283,7 @@ void GameManager::GameRoundOver() {
     }
     if (const PlayerManager* manager = PlayerManager::ins.Get()) {
         for (const auto& entry : manager->players) {
-            if (PlayerController* bot = IsBot(*entry) ? entry->Controller.Get() : nullptr) bot->GameRoundOver();
+            if (PlayerController* bot = !entry->IsMine() ? entry->Controller.Get() : nullptr) bot->GameRoundOver();
         }
     }
     StartRoutine(PlayAd(ClientStaticConfig::Instance().EnableEndWaveAD));

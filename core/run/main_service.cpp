@@ -48,10 +48,6 @@ constexpr int DROP_SCATTER_MAX = 120;
 constexpr int FRUIT_SCATTER_MIN = 100;
 constexpr int FRUIT_SCATTER_MAX = 150;
 
-bool IsLive() {
-    return AppState::Instance().Mode == PlayMode::Live;
-}
-
 bool Chance(float chance) {
     return engine::Random::Value() < chance;
 }
@@ -157,21 +153,21 @@ void MainService::OnNeutralDead(Unit& dead, Unit* killer) {
 }
 
 void MainService::AddAIPlayerDead() {
-    if (!IsLive()) return;
+    if (!AppState::Instance().IsLive()) return;
     PlayerManager* manager = PlayerManager::ins.Get();
     if (manager == nullptr) return;
     for (const auto& entry : manager->players) {
-        if (entry->AccountID == PlayerManager::AccountID) continue;
+        if (entry->IsMine()) continue;
         if (PlayerController* bot = entry->Controller.Get()) bot->AddUnitDead(*this, &MainService::OnEnemyDead);
     }
 }
 
 bool MainService::AreAllAIPlayersDead() const {
-    if (!IsLive()) return false;
+    if (!AppState::Instance().IsLive()) return false;
     const PlayerManager* manager = PlayerManager::ins.Get();
     if (manager == nullptr) return true;
     return std::ranges::all_of(manager->players, [](const auto& entry) {
-        if (entry->AccountID == PlayerManager::AccountID) return true;
+        if (entry->IsMine()) return true;
         // A bot whose controller is gone cannot be alive.
         const PlayerController* bot = entry->Controller.Get();
         return bot == nullptr || bot->IsDead;
@@ -249,7 +245,7 @@ const RangedWeaponStats* MainService::DeathProjectileStatsFor(const std::shared_
 
 void MainService::SpawnLoot(Unit& dead, UnitKind kind, Unit* killer) {
     if (!dead.CanDropLoot) return;
-    const bool live = IsLive();
+    const bool live = AppState::Instance().IsLive();
     if (live && killer && killer->IsBotPlayer()) return;
     if (!dead.Stats) {
         engine::Log::Warning("{}: '{}' died without unit stats; it drops nothing", Name(), dead.Name());
@@ -281,7 +277,8 @@ void MainService::SpawnGold(Unit& dead, UnitKind kind) {
     const PlayerRunData& rules = LocalRunData::OrDefaults();
     PlayerRunData* local = PlayerRunData::GetLocal();
     const engine::Vector2 position = dead.GetTransform().Position();
-    const int count = LootRolls::MaterialPickupCount(rules, dead.Stats->CoinsDropped, kind, IsLive());
+    const int count =
+        LootRolls::MaterialPickupCount(rules, dead.Stats->CoinsDropped, kind, AppState::Instance().IsLive());
     for (int i = 0; i < count; ++i) {
         PickupBase* pickup = TakePickup(true);
         if (pickup == nullptr) return;

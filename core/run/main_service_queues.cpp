@@ -60,7 +60,7 @@ void MainService::OnLevelUp() {
     page.UpdateLevelUpTip(static_cast<int>(UpgradesToProcess.size()));
     local->AddStat("stat_max_hp", 1);
     GameEvents::RaisePlayerHeal(1);
-    if (AppState::Instance().Mode == PlayMode::Live) page.ShowLevelUpLiveMode();
+    if (AppState::Instance().IsLive()) page.ShowLevelUpLiveMode();
 }
 
 void MainService::OpenLevelUpPage() {

@@ -48,10 +48,6 @@ constexpr int ENDLESS_MILESTONE = 10;
 constexpr float ENDLESS_HARVEST_DECAY = 0.1f;
 constexpr float END_SOUND_VOLUME = -0.05f;
 
-bool IsLive() {
-    return AppState::Instance().Mode == PlayMode::Live;
-}
-
 template <class Visit>
 void ForEachRunData(Visit visit) {
     PlayerManager* manager = PlayerManager::ins.Get();
@@ -66,7 +62,7 @@ void ForEachBot(Visit visit) {
     PlayerManager* manager = PlayerManager::ins.Get();
     if (manager == nullptr) return;
     for (const auto& entry : manager->players) {
-        if (entry->AccountID == PlayerManager::AccountID) continue;
+        if (entry->IsMine()) continue;
         if (auto* bot = dynamic_cast<AIPlayerController*>(entry->Controller.Get())) visit(*bot);
     }
 }
@@ -119,7 +115,8 @@ void MainService::OnWaveEnter() {
                           });
     }
     if (MapMananger* map = MapMananger::Instance()) {
-        const float factor = (IsLive() ? LIVE_MAP_FACTOR : 1.0f) + local->GetTotalStat("map_size") * PERCENT;
+        const float factor =
+            (AppState::Instance().IsLive() ? LIVE_MAP_FACTOR : 1.0f) + local->GetTotalStat("map_size") * PERCENT;
         const engine::Vector2 size = map->SetMapSize(factor);
         if (EntitySpawnerManager* spawner = SpawnerManager.Get()) spawner->MapSize = size;
     }
@@ -160,7 +157,7 @@ void MainService::OnWaveTimerTimeout() {
 }
 
 bool MainService::IsLastWave() const {
-    if (IsLive() && PlayerRunData::CurrentWave == LIVE_LAST_WAVE) return true;
+    if (AppState::Instance().IsLive() && PlayerRunData::CurrentWave == LIVE_LAST_WAVE) return true;
     if (PlayerRunData::IsEndless) return false;
     // The wave timer keeps the run's copy of the difficulty settings.
     const UIMatchInfor* timer = UIMatchInfor::Instance();
@@ -284,7 +281,7 @@ void MainService::SendPickupsHome() {
     for (size_t i = ActiveConsumables.size(); i-- > 0;) {
         PickupBase* pickup = ActiveConsumables[i].Get();
         if (pickup == nullptr) continue;
-        if (IsLive()) {
+        if (AppState::Instance().IsLive()) {
             pickup->Disable();
             ConsumablePool.push_back(ActiveConsumables[i]);
             ActiveConsumables.erase(ActiveConsumables.begin() + static_cast<std::ptrdiff_t>(i));
@@ -349,7 +346,7 @@ void MainService::OnMaterialsCountChanged(int count) {
 }
 
 void MainService::UpdateLiveMode() {
-    if (!IsLive()) return;
+    if (!AppState::Instance().IsLive()) return;
     LiveHarvestTimer += engine::Time::deltaTime();
     if (LiveHarvestTimer >= LIVE_HARVEST_SECONDS) {
         LiveHarvestTimer = 0.0f;

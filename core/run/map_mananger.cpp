@@ -30,10 +30,6 @@ constexpr float MAX_MAP_FACTOR = 20.0f;
 // Past this many the ornaments cost more frames and memory than they add to the look.
 constexpr float MAX_ORNAMENTS = 4000.0f;
 
-bool IsLive() {
-    return AppState::Instance().Mode == PlayMode::Live;
-}
-
 }  // namespace
 
 MapMananger* MapMananger::Instance() {
@@ -62,8 +58,8 @@ engine::Routine MapMananger::RandomSpawnMapRoutine() {
     if (ground) ground->SetColor(m_mapColor);
     TintRunSmoke();
     if (engine::SpriteRenderer* circle = LiveModeCircle.Get()) {
-        circle->GetSceneObject().SetActive(IsLive());
-        if (IsLive()) {
+        circle->GetSceneObject().SetActive(AppState::Instance().IsLive());
+        if (AppState::Instance().IsLive()) {
             if (ground) ground->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
             circle->SetColor(m_mapColor);
         }

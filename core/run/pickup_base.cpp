@@ -124,6 +124,6 @@ void PickupBase::Disable() {
 
 void PickupBase::HealLocalPlayer(int amount) {
     int heal = std::max(1, amount + LocalRunData::OrDefaults().GetInt("consumable_heal"));
-    if (AppState::Instance().Mode == PlayMode::Live) heal *= LIVE_HEAL_FACTOR;
+    if (AppState::Instance().IsLive()) heal *= LIVE_HEAL_FACTOR;
     GameEvents::RaisePlayerHeal(heal);
 }

@@ -76,7 +76,7 @@ PlayerEntry* PlayerManager::InitPlayer() {
         engine::Log::Warning("PlayerManager: no nickname table installed; bot {} goes unnamed", entry->AccountID);
     }
     entry->Name = Port<RandomNamesPort>::Get().GetRandomName();
-    bool live = AppState::Instance().Mode == PlayMode::Live;
+    bool live = AppState::Instance().IsLive();
     std::shared_ptr<CharacterCard> character;
     if (live) {
         if (data->AIWeapon.empty()) {

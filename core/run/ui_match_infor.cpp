@@ -50,10 +50,6 @@ constexpr const char* HALF_WAVE_KEY = "convert_stats_half_wave";
 constexpr const char* RED_SECONDS = "<color=#BB0F12>{0}</color>";
 constexpr const char* BLUE_SECONDS = "<color=#00BFFF>{0}</color>";
 
-bool IsLive() {
-    return AppState::Instance().Mode == PlayMode::Live;
-}
-
 MatchInfoPort& Hud() {
     return Port<MatchInfoPort>::Get();
 }
@@ -117,7 +113,7 @@ void UIMatchInfor::EnterLevel(const WaveData& wave) {
 }
 
 int UIMatchInfor::PrepareDuration(const GameData* data) {
-    if (IsLive()) return LIVE_WAVE_SECONDS;
+    if (AppState::Instance().IsLive()) return LIVE_WAVE_SECONDS;
     const int wave = PlayerRunData::CurrentWave;
     if (data != nullptr && !data->AllWaveData.empty() && PlayerRunData::IsEndless &&
         static_cast<size_t>(wave) + 1 >= data->AllWaveData.size()) {
@@ -189,7 +185,8 @@ void UIMatchInfor::CleaupRoom() {
 }
 
 std::string UIMatchInfor::GetMatchProcess() const {
-    const int waves = IsLive() ? LIVE_WAVE_COUNT : static_cast<int>(DifficultySettings.LevelTime.size());
+    const int waves =
+        AppState::Instance().IsLive() ? LIVE_WAVE_COUNT : static_cast<int>(DifficultySettings.LevelTime.size());
     // A run of one wave is over once that wave is.
     const double process = waves > 1 ? static_cast<double>(PlayerRunData::CurrentWave) / (waves - 1) : 1.0;
     return fmt::format("{}%", std::lround(process * 100.0));
@@ -296,7 +293,7 @@ void UIMatchInfor::ConvertHalfWaveStats() {
 }
 
 void UIMatchInfor::UpdateLiveLevelSlider() const {
-    if (!IsLive()) {
+    if (!AppState::Instance().IsLive()) {
         Hud().HideLiveLevels();
         return;
     }

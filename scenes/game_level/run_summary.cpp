@@ -41,7 +41,7 @@ int BotsAlive() {
 // Only Live mode has a safe circle.
 std::optional<float> CircleRadius() {
     const MapMananger* map = MapMananger::Instance();
-    if (AppState::Instance().Mode != PlayMode::Live || map == nullptr) return std::nullopt;
+    if (!AppState::Instance().IsLive() || map == nullptr) return std::nullopt;
     const std::optional<MapMananger::CircleArea> area = map->LiveModeCircleArea();
     return area ? std::optional<float>(area->radius) : std::nullopt;
 }

@@ -17,7 +17,7 @@ engine::Ref<UIInGameShop> s_instance;
 
 int OfferWave() {
     // Live waves are few and long: their shops offer what a later regular wave would.
-    if (AppState::Instance().Mode == PlayMode::Live && PlayerRunData::CurrentWave > 0) {
+    if (AppState::Instance().IsLive() && PlayerRunData::CurrentWave > 0) {
         return PlayerRunData::CurrentWave * 5 + 5;
     }
     return PlayerRunData::CurrentWave + 1;

@@ -143,7 +143,7 @@ void UILevelUP::UpdateLevelUpTip(int count) {
 
 void UILevelUP::UpdateGetBoxTip(int count, bool legendary) {
     engine::Log::Debug("{}: {} boxes waiting, the last {}legendary", Name(), count, legendary ? "" : "not ");
-    if (AppState::Instance().Mode == PlayMode::Live) ShowLevelUpLiveMode();
+    if (AppState::Instance().IsLive()) ShowLevelUpLiveMode();
 }
 
 void UILevelUP::ShowLevelUpLiveMode() {
