@@ -57,6 +57,12 @@ bool IsManagerClass(std::string_view name) {
 
 }  // namespace
 
+void ADMgr::Start() {}
+
+void ADMgr::Reset() {
+    sdkInitialized = false;
+}
+
 void ADMgr::InitSDK(const std::string& config) {
     if (sdkInitialized || config.empty()) return;
     if (InitSDKByJsonConfig(config)) sdkInitialized = true;

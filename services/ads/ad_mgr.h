@@ -1,14 +1,34 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/framework/singleton_component.h"
+#include "engine/core/event.h"
+#include "services/ads/ad_sdk_type.h"
+#include "services/ads/ad_style.h"
 
 class ClientConfigDocument;
+class IADManager;
 
-/// The ad facade: reads the ad network table out of the remote configuration and keeps the networks it names.
+/// One registered manager.
+struct AdManagerEntry {
+    IADManager* manager = nullptr;  // owned by its scene object, which lives for the whole process
+};
+
+/// The ad facade: builds one manager for every manager class the remote ad network table names, keeps them by
+/// SDK type, routes loads, cache tests, shows and closes to them, and raises their networks' events.
 class ADMgr final : public SingletonComponent<ADMgr> {
 public:
+    using AdEvent = engine::Event<ADSDKType, const std::string&>;
+
+    static constexpr std::string_view DEFAULT_USER = "UUID";
+
+    void Start() override;
+
     /// Once per process: reads the network table out of the configuration text. An empty text is ignored and
     /// leaves the networks uninitialised.
     void InitSDK(const std::string& config);
@@ -16,15 +36,46 @@ public:
     void InitSDK(const ClientConfigDocument& config);
     /// Reads the network table; true when the text was read to the end.
     bool InitSDKByJsonConfig(const std::string& config);
-    /// Reads the network table of a parsed document: only top-level names of ad manager classes are looked at,
-    /// in document order, a repeated one once. False (logged) when the document has more top-level members than
-    /// a table may have, or a manager's settings are not an object.
     bool InitSDKByJsonConfig(const ClientConfigDocument& config);
 
+    void LoadADAutoAll();
+    void LoadAD(ADSDKType type, const std::string& userId, bool retry);
+    void LoadAD(int type, const std::string& userId, bool retry);
+    void LoadADBySDKType(int type);
+    void LoadADMultiply();
+    void ADLoad(int type);
+    bool HasCahced(int type, ::ADStyle style);
+    bool HasCached(int style);
+    bool ShowADByADType(int type);
+    void ADForceClose(int type);
+    static bool IsConfigAD();
+
+    void TriggerADLoadOk(ADSDKType type, const std::string& message);
+    void TriggerADLoadFail(ADSDKType type, const std::string& message);
+    void TriggerADShow(ADSDKType type, const std::string& message);
+    void TriggerADClose(ADSDKType type, const std::string& message);
+    void TriggerADComplete(ADSDKType type, const std::string& message);
+    void TriggerADClicked(ADSDKType type, const std::string& message);
+    void TriggerADSkiped(ADSDKType type, const std::string& message);
+
+    AdEvent OnADLoadOk;
+    AdEvent OnADLoadFail;
+    AdEvent OnADShow;
+    AdEvent OnADClose;
+    AdEvent OnADComplete;
+    AdEvent OnADClicked;
+    AdEvent OnADSkiped;
+    std::vector<int32_t> priorityList;
+
     static bool IsSDKInitialized() { return sdkInitialized; }
-    /// Uninitialised again, as at launch (the kept instance is the scene's and goes with it).
-    static void Reset() { sdkInitialized = false; }
+    /// Uninitialised with an empty registry, as at launch (the managers are the kept scene's and go with it).
+    static void Reset();
 
 private:
+    void ReloadOnComplete(ADSDKType type, const std::string& message);
+    void ReloadOnLoadFail(ADSDKType type, const std::string& message);
+
+    static inline std::map<ADSDKType, AdManagerEntry> managerRegistry;
     static inline bool sdkInitialized = false;
+    static inline int64_t userIdCounter = 1;
 };
