@@ -439,6 +439,11 @@ void ADShowDispatcher::GrantReward(ADSDKType type) {
 }
 
 void ADShowDispatcher::ReportAdEvent(ADSDKType type, std::string_view word) {
+    const std::string name = AdEventName(type, word);
+    if (!name.empty()) AnalyticsEvents::SendEvent(name, "");
+}
+
+std::string ADShowDispatcher::AdEventName(ADSDKType type, std::string_view word) {
     std::string_view prefix;
     if (IsBannerType(type)) {
         prefix = "ADBanner_";
@@ -449,9 +454,9 @@ void ADShowDispatcher::ReportAdEvent(ADSDKType type, std::string_view word) {
     } else if (IsInterstitialType(type)) {
         prefix = "ADInter_";
     } else {
-        return;
+        return {};
     }
-    AnalyticsEvents::SendEvent(fmt::format("ev_{}{}_{}", prefix, ADSDKTypeName(type), word), "");
+    return fmt::format("ev_{}{}_{}", prefix, ADSDKTypeName(type), word);
 }
 
 void ADShowDispatcher::SetRewardSuppressed(int value) {

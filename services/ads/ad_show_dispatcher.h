@@ -55,6 +55,8 @@ public:
     static void HandleAdLoadFail(ADSDKType type, const std::string& message);
     static void GrantReward(ADSDKType type);
     static void ReportAdEvent(ADSDKType type, std::string_view word);
+    /// The analytics name of an ad event ("ev_ADReward_CSJReward_Complete"); empty for a type of no family.
+    static std::string AdEventName(ADSDKType type, std::string_view word);
     static void SetRewardSuppressed(int value);
     static bool IsRewardType(ADSDKType type);
     static bool IsBannerType(ADSDKType type);

@@ -23,8 +23,15 @@ struct Load {
     friend bool operator==(const Load&, const Load&) = default;
 };
 
+/// What a fake answers, reachable from its `IADManager` whatever its class.
+struct Answers {
+    virtual ~Answers() = default;
+    bool cached = false;
+    bool showAnswer = true;
+};
+
 template <class T, ADSDKType TYPE, ::ADStyle STYLE>
-class FakeManager : public CADManager<T> {
+class FakeManager : public CADManager<T>, public Answers {
 public:
     // How the next manager of the class behaves from its creation on.
     static inline bool throwOnInit = false;
@@ -53,12 +60,12 @@ public:
     bool ADShow() override {
         Note("ADShow");
         ++shows;
-        return showAnswer;
+        return this->showAnswer;
     }
     bool HasCached() override {
         Note("HasCached");
         ++cacheTests;
-        return cached;
+        return this->cached;
     }
 
     std::vector<std::string> appKeys;
@@ -66,8 +73,6 @@ public:
     std::vector<Load> loads;
     int shows = 0;
     int cacheTests = 0;
-    bool cached = false;
-    bool showAnswer = true;
 
 private:
     void Note(const std::string& call) { journal.push_back(engine::TypeName<T>() + " " + call); }
