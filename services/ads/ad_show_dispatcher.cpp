@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "services/ads/ad_manager_registry.h"
 #include "services/ads/ad_mgr.h"
+#include "services/ads/ad_network_code.h"
 #include "services/ads/iad_manager.h"
 #include "services/analytics/analytics_events.h"
 
@@ -24,64 +25,6 @@ namespace {
 using Callback = ADShowDispatcher::Callback;
 
 constexpr std::string_view WHO = "ADShowDispatcher";
-
-/// How a network's manager is driven once its code is chosen.
-enum class Mark {
-    CACHE_TEST,    // shown when cached, else a load through the facade with a random user id
-    EMPTY_USER,    // (e): as CACHE_TEST, the load with an empty user id
-    SHOW_AT_ONCE,  // (k): asked to show with no cache test and no load
-    LOAD_IS_SHOW,  // (x): its load is its show, counted as shown
-};
-
-struct Network {
-    std::string_view code;
-    std::string_view managerClass;
-    ADSDKType type;
-    Mark mark = Mark::CACHE_TEST;
-};
-
-constexpr std::array BANNER_NETWORKS = {
-    Network{"Google", "GoogleBannerADMgr", ADSDKType::GADBanner},
-    Network{"CSJ", "CSJBannerADMgr", ADSDKType::CSJBanner},
-    Network{"GDT", "GDTBannerADMgr", ADSDKType::GDTBanner},
-    Network{"M233", "MetaAdBannerADMgr", ADSDKType::MetaAdBanner},
-    Network{"M4399", "ADUnionBannerADMgr", ADSDKType::ADUnionBanner},
-    Network{"XMI", "XMBannerADMgr", ADSDKType::XMBanner, Mark::LOAD_IS_SHOW},
-    Network{"DY", "DYBanner", ADSDKType::DYBanner},
-    Network{"WX", "WXBanner", ADSDKType::WXBanner},
-};
-constexpr std::array FULL_SCREEN_NETWORKS = {
-    Network{"CSJ", "CSJFullscreenADMgr", ADSDKType::CSJFullscreen},
-    Network{"GDT", "GDTInterADMgr", ADSDKType::GDTInter},
-    Network{"KS", "KSFullScreenADMgr", ADSDKType::KSFullScreen, Mark::SHOW_AT_ONCE},
-    Network{"M233", "MetaAdFullscreenMgr", ADSDKType::MetaAdFull},
-};
-constexpr std::array REWARD_NETWORKS = {
-    Network{"Google", "GoogleRewardADMgr", ADSDKType::GADReward, Mark::EMPTY_USER},
-    Network{"CSJ", "CSJRewardADMgr", ADSDKType::CSJReward},
-    Network{"GDT", "GDTRewardADMgr", ADSDKType::GDTReward},
-    Network{"KS", "KSRewardADMgr", ADSDKType::KSReward, Mark::SHOW_AT_ONCE},
-    Network{"M233", "MetaAdVideoADMgr", ADSDKType::MetaAdVideo},
-    Network{"M4399", "ADUnionVideoADMgr", ADSDKType::ADUnionVideo},
-    Network{"XMI", "XMVideoADMgr", ADSDKType::XMReward, Mark::EMPTY_USER},
-    Network{"OPPO", "OppoRewardADMgr", ADSDKType::OppoAdVideo, Mark::EMPTY_USER},
-    Network{"DY", "DYReward", ADSDKType::DYReward},
-    Network{"WX", "WXReward", ADSDKType::WXReward},
-};
-constexpr std::array INTERSTITIAL_NETWORKS = {
-    Network{"Google", "GoogleInterADMgr", ADSDKType::GADInterstitial},
-    Network{"CSJ", "CSJInterstitialADMgr", ADSDKType::CSJInterstitial},
-    Network{"GDT", "GDTInterADMgr", ADSDKType::GDTInter},
-    Network{"KS", "KSInterstitialADMgr", ADSDKType::KSInterstitial, Mark::SHOW_AT_ONCE},
-    Network{"M233", "MetaAdInterstitialADMgr", ADSDKType::MetaAdInter},
-    Network{"M4399", "ADUnionInterstitialADMgr", ADSDKType::ADUnionInter},
-    Network{"OPPO", "OppoInterstitialADMgr", ADSDKType::OppoAdInter, Mark::EMPTY_USER},
-    Network{"DY", "DYInterstitial", ADSDKType::DYInterstitial},
-    Network{"WX", "WXInterstitial", ADSDKType::WXInterstitial},
-};
-constexpr std::array NATIVE_NETWORKS = {
-    Network{"XMI", "XMNativeADMgr", ADSDKType::XMNative, Mark::LOAD_IS_SHOW},
-};
 
 constexpr std::array BANNER_FAMILY = {ADSDKType::GADBanner, ADSDKType::CSJBanner,    ADSDKType::ADUnionBanner,
                                       ADSDKType::GDTBanner, ADSDKType::MetaAdBanner, ADSDKType::WXBanner,
@@ -151,7 +94,7 @@ struct KindRow {
     int kind;
     bool ClientStaticConfig::*enabled;
     std::vector<std::string> ClientStaticConfig::*order;
-    std::span<const Network> networks;
+    std::span<const AdNetworkCode> networks;
     // None for the kinds without an interval of their own.
     int ClientStaticConfig::*interval;
     int64_t DispatcherState::*lastShow;
@@ -215,7 +158,7 @@ bool IsOnScreen(ADSDKType type) {
 }
 
 /// The walk's step for the first known code: true when an ad was shown.
-bool ShowThrough(const Network& network, IADManager* manager) {
+bool ShowThrough(const AdNetworkCode& network, IADManager* manager) {
     if (manager == nullptr) return false;
     if (IsOnScreen(network.type)) {
         engine::Log::Info("{}: {} is still on screen; nothing more is shown through it", WHO,
@@ -223,19 +166,19 @@ bool ShowThrough(const Network& network, IADManager* manager) {
         return false;
     }
     switch (network.mark) {
-        case Mark::SHOW_AT_ONCE: {
+        case AdCodeMark::SHOW_AT_ONCE: {
             ADShowDispatcher::ReportAdEvent(network.type, "Request");
             StagedAd staged(network.type);
             return staged.Keep(manager->ADShow());
         }
-        case Mark::LOAD_IS_SHOW: {
+        case AdCodeMark::LOAD_IS_SHOW: {
             ADShowDispatcher::ReportAdEvent(network.type, "Request");
             StagedAd staged(network.type);
             manager->ADLoad("", false);
             return staged.Keep(true);
         }
-        case Mark::CACHE_TEST:
-        case Mark::EMPTY_USER:
+        case AdCodeMark::CACHE_TEST:
+        case AdCodeMark::EMPTY_USER:
             break;
     }
     if (manager->HasCached()) {
@@ -244,8 +187,9 @@ bool ShowThrough(const Network& network, IADManager* manager) {
         return staged.Keep(manager->ADShow());
     }
     if (ADMgr* ads = ADMgr::Instance()) {
-        const std::string userId =
-            network.mark == Mark::EMPTY_USER ? std::string() : std::to_string(engine::Random::Range(1, 10'000'000));
+        const std::string userId = network.mark == AdCodeMark::EMPTY_USER
+                                       ? std::string()
+                                       : std::to_string(engine::Random::Range(1, 10'000'000));
         ads->LoadAD(network.type, userId, false);
     }
     return false;
@@ -255,8 +199,8 @@ bool Walk(const KindRow& row) {
     const ClientStaticConfig& config = ClientStaticConfig::Instance();
     if (!(config.*row.enabled)) return false;
     for (const std::string& code : config.*row.order) {
-        auto network =
-            std::find_if(row.networks.begin(), row.networks.end(), [&](const Network& n) { return n.code == code; });
+        auto network = std::find_if(row.networks.begin(), row.networks.end(),
+                                    [&](const AdNetworkCode& n) { return n.code == code; });
         if (network == row.networks.end()) {
             WarnOnce(
                 fmt::format("{}/{}", row.kind, code),

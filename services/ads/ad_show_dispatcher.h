@@ -57,6 +57,7 @@ public:
     static void ReportAdEvent(ADSDKType type, std::string_view word);
     /// The analytics name of an ad event ("ev_ADReward_CSJReward_Complete"); empty for a type of no family.
     static std::string AdEventName(ADSDKType type, std::string_view word);
+    /// Nonzero: a completion grants nothing, until the next ad a request shows.
     static void SetRewardSuppressed(int value);
     static bool IsRewardType(ADSDKType type);
     static bool IsBannerType(ADSDKType type);
