@@ -14,6 +14,8 @@
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
+#include "services/ads/ad_manager_registry.h"
+#include "services/ads/ad_mgr_listener.h"
 #include "services/ads/advertisement.h"
 
 namespace {
@@ -36,6 +38,13 @@ TEST(ProcessStateTest, EveryHolderComesBackAsAtLaunch) {
     PlayerRunData::IsEndless = true;
     GameManager::SetMatchState(MatchState::Playing);
     Advertisement::NOAD = true;
+    ADManagerRegistry::Use(ADManagerRegistry{});
+    {
+        engine::Engine engine;
+        ADMgrListener& listener =
+            engine.Scenes().KeptScene().CreateObject("ADMgrListener").AddComponent<ADMgrListener>();
+        listener.Register([&](bool) { ++heard; });
+    }
 
     test::ResetProcessState();
 
@@ -50,6 +59,13 @@ TEST(ProcessStateTest, EveryHolderComesBackAsAtLaunch) {
     EXPECT_FALSE(PlayerRunData::IsEndless);
     EXPECT_EQ(GameManager::MatchState(), MatchState::Wait);
     EXPECT_FALSE(Advertisement::NOAD);
+    EXPECT_NE(ADManagerRegistry::InUse().Find("DYBanner"), nullptr) << "the game's ad manager classes";
+    {
+        engine::Engine engine;
+        engine.Scenes().KeptScene().CreateObject("ADMgrListener").AddComponent<ADMgrListener>();
+        engine.Step(2.0f);
+    }
+    EXPECT_EQ(heard, 0) << "no pending ad callback is left";
 }
 
 TEST(ProcessStateTest, AMissingResourceIsLookedForAgainAfterTheReset) {
