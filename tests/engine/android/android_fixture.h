@@ -27,6 +27,14 @@ inline void PrintTo(const ReceivedMessage& message, std::ostream* out) {
     *out << message.object << "." << message.method << "(\"" << message.text << "\") @" << message.frame;
 }
 
+/// The methods of `journal`, in order.
+inline std::vector<std::string> MethodsOf(const std::vector<ReceivedMessage>& journal) {
+    std::vector<std::string> methods;
+    for (const ReceivedMessage& message : journal)
+        methods.push_back(message.method);
+    return methods;
+}
+
 /// Takes every message it is offered and writes it into a shared journal.
 class MessageRecorder final : public engine::Component, public engine::android::MessageReceiver {
 public:
@@ -51,13 +59,7 @@ protected:
         return object.AddComponent<MessageRecorder>(journal);
     }
 
-    /// The methods the journal holds, in order.
-    std::vector<std::string> Methods() const {
-        std::vector<std::string> methods;
-        for (const ReceivedMessage& message : journal)
-            methods.push_back(message.method);
-        return methods;
-    }
+    std::vector<std::string> Methods() const { return MethodsOf(journal); }
 
     engine::android::AndroidSide& side = engine::android::AndroidSide::Get();
     std::vector<ReceivedMessage> journal;
