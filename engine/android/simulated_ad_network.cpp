@@ -1,6 +1,7 @@
 #include "engine/android/simulated_ad_network.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -17,30 +18,30 @@ bool Names(const std::string& rowMethod, std::string_view method) {
     return !rowMethod.empty() && rowMethod == method;
 }
 
-const std::string& CallbackOf(const AdTarget& target, AdEvent event) {
+/// The member of a target that names the callback of `event`.
+std::string AdTarget::*CallbackOf(AdEvent event) {
     switch (event) {
         case AdEvent::SHOWN:
-            return target.show;
+            return &AdTarget::show;
         case AdEvent::CLICKED:
-            return target.click;
+            return &AdTarget::click;
         case AdEvent::COMPLETED:
-            return target.complete;
+            return &AdTarget::complete;
         case AdEvent::SKIPPED:
-            return target.skip;
+            return &AdTarget::skip;
         case AdEvent::CLOSED:
             break;
     }
-    return target.close;
+    return &AdTarget::close;
 }
 
-/// The script's completion or skip, which the panel's countdown stands for; none when it has neither.
-const std::string* EndingCallback(const AdTarget& target, const ShowScript& script) {
+/// The script's completion or skip, which the panel's countdown stands for; empty when it has neither.
+std::string EndingCallback(const AdTarget& target, const ShowScript& script) {
     for (const TimedAdEvent& timed : script.events) {
-        if (timed.event == AdEvent::COMPLETED || timed.event == AdEvent::SKIPPED) {
-            return &CallbackOf(target, timed.event);
-        }
+        if (timed.event == AdEvent::COMPLETED || timed.event == AdEvent::SKIPPED)
+            return target.*CallbackOf(timed.event);
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ JavaValue SimulatedAdNetwork::Show(size_t format) {
     const ShowScript& script = ScriptFor(row, ad.placementId).show;
     if (script.outcome == ShowScript::Outcome::FAIL) {
         // The ad stays cached: a failed show did not use it.
-        Send(row.targets[ad.target], row.targets[ad.target].showFail);
+        Send(row.targets[ad.target], &AdTarget::showFail);
         return answer(false);
     }
     cache.pop_back();
@@ -166,38 +167,37 @@ JavaValue SimulatedAdNetwork::Show(size_t format) {
 }
 
 void SimulatedAdNetwork::Close(size_t format) {
-    const auto closes = [&](const Scheduled& item) { return item.action == Action::EVENT && item.format == format; };
-    // Closing an ad that is still playing brings its close forward; the rest of its show is dropped.
-    auto pendingClose = std::find_if(m_scheduled.begin(), m_scheduled.end(), [&](const Scheduled& item) {
-        return closes(item) && item.event == AdEvent::CLOSED;
-    });
-    bool closing = pendingClose != m_scheduled.end();
-    const size_t target = closing ? pendingClose->target : 0;
-    std::erase_if(m_scheduled, closes);
+    const auto ofFormat = [&](const Scheduled& item) { return item.action == Action::EVENT && item.format == format; };
+    // Closing an ad that is still up brings its close forward; the rest of its show is dropped.
+    std::optional<size_t> closing;
+    for (const Scheduled& item : m_scheduled) {
+        if (ofFormat(item) && item.event == AdEvent::CLOSED) closing = item.target;
+    }
+    std::erase_if(m_scheduled, ofFormat);
     if (SimulatedAdPanel* panel = m_panel.Get(); panel && m_panelFormat == format) {
-        closing = true;
+        closing = m_panelTarget;
         panel->Dismiss();
     }
-    if (closing) Send(m_row.formats[format].targets[target], m_row.formats[format].targets[target].close);
+    if (closing) Send(m_row.formats[format].targets[*closing], &AdTarget::close);
 }
 
 void SimulatedAdNetwork::Loaded(const Scheduled& load) {
     const AdFormatRow& row = m_row.formats[load.format];
     const AdTarget& target = row.targets[load.target];
     if (row.shape == AdShape::LOAD_IS_SHOW) {
-        Send(target, target.loadOk);
+        Send(target, &AdTarget::loadOk);
         Play(load.format, load.target, ScriptFor(row, load.placementId).show);
         return;
     }
     std::vector<CachedAd>& cache = m_cache[load.format];
     std::erase_if(cache, [&](const CachedAd& ad) { return ad.placementId == load.placementId; });
     cache.push_back({load.placementId, load.target});
-    Send(target, target.loadOk);
+    Send(target, &AdTarget::loadOk);
 }
 
 void SimulatedAdNetwork::Play(size_t format, size_t target, const ShowScript& script) {
     if (script.outcome == ShowScript::Outcome::FAIL) {
-        Send(m_row.formats[format].targets[target], m_row.formats[format].targets[target].showFail);
+        Send(m_row.formats[format].targets[target], &AdTarget::showFail);
         return;
     }
     if (script.outcome == ShowScript::Outcome::SILENCE) return;
@@ -214,11 +214,11 @@ void SimulatedAdNetwork::OpenPanel(size_t format, size_t target, const ShowScrip
     const AdFormatRow& row = m_row.formats[format];
     const AdTarget& callbacks = row.targets[target];
     if (SimulatedAdPanel* open = m_panel.Get()) open->Dismiss();
-    Send(callbacks, callbacks.show);
-    const std::string* ending = EndingCallback(callbacks, script);
+    Send(callbacks, &AdTarget::show);
     m_panel = SimulatedAdPanel::Open(
-        {m_row.javaClass, row.format, callbacks.object, ending ? *ending : std::string(), callbacks.close});
+        {m_row.javaClass, row.format, callbacks.object, EndingCallback(callbacks, script), callbacks.close});
     m_panelFormat = format;
+    m_panelTarget = target;
 }
 
 void SimulatedAdNetwork::RequireBound(std::string_view method) const {
@@ -268,15 +268,16 @@ void SimulatedAdNetwork::Run(const Scheduled& item) {
             Loaded(item);
             break;
         case Action::LOAD_FAILED:
-            Send(target, target.loadFail, item.text);
+            Send(target, &AdTarget::loadFail, item.text);
             break;
         case Action::EVENT:
-            Send(target, CallbackOf(target, item.event));
+            Send(target, CallbackOf(item.event));
             break;
     }
 }
 
-void SimulatedAdNetwork::Send(const AdTarget& target, const std::string& method, std::string text) const {
+void SimulatedAdNetwork::Send(const AdTarget& target, std::string AdTarget::*callback, std::string text) const {
+    const std::string& method = target.*callback;
     // A network without that callback stays silent, as it would on a phone.
     if (method.empty()) return;
     AndroidSide::Get().SendMessage(target.object, method, std::move(text));

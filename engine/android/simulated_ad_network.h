@@ -89,7 +89,8 @@ private:
     /// Runs what is due by now, including what that schedules for now.
     void RunDue();
     void Run(const Scheduled& item);
-    void Send(const AdTarget& target, const std::string& method, std::string text = {}) const;
+    /// Sends the target's `callback` (none when the row has no name for it).
+    void Send(const AdTarget& target, std::string AdTarget::*callback, std::string text = {}) const;
 
     AdNetworkRow m_row;
     AdScript m_defaultScript;
@@ -98,6 +99,7 @@ private:
     std::vector<Scheduled> m_scheduled;
     Ref<SimulatedAdPanel> m_panel;
     size_t m_panelFormat = 0;
+    size_t m_panelTarget = 0;
     double m_now = 0.0;
     uint64_t m_nextOrder = 0;
     bool m_bound = false;

@@ -258,7 +258,7 @@ TEST_F(SimulatedAdNetworkTest, EachOutcomeOfTheCommandLineTakesTheRewardedVideoD
     EXPECT_EQ(engine::android::ParseAdOutcome("completed"), std::nullopt);
 }
 
-TEST_F(SimulatedAdNetworkTest, ALoadIsShowFormatShowsOnceLoaded) {
+TEST_F(SimulatedAdNetworkTest, ALoadIsShowFormatShowsOnceLoadedOrSendsItsShowFailure) {
     engine::android::AdNetworkRow row{.javaClass = "com.example.SplashBridge",
                                       .bind = "init",
                                       .formats = {{.format = "splash",
@@ -267,6 +267,7 @@ TEST_F(SimulatedAdNetworkTest, ALoadIsShowFormatShowsOnceLoaded) {
                                                    .targets = {{.object = "SplashMgr",
                                                                 .loadOk = "OnSplashLoaded",
                                                                 .show = "OnSplashShow",
+                                                                .showFail = "OnSplashFail",
                                                                 .close = "OnSplashClose"}}}}};
     Receiver("SplashMgr");
     side.Register(row.javaClass, std::make_shared<engine::android::SimulatedAdNetwork>(row));
@@ -274,7 +275,16 @@ TEST_F(SimulatedAdNetworkTest, ALoadIsShowFormatShowsOnceLoaded) {
     splash.CallStatic("init", engine::android::AndroidJavaObject{"activity"});
     splash.CallStatic("showSplash", "splash-1");
     Run(2.0f);
-    EXPECT_EQ(Methods(), (std::vector<std::string>{"OnSplashLoaded", "OnSplashShow", "OnSplashClose"}));
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"OnSplashLoaded", "OnSplashShow", "OnSplashClose"}))
+        << "a callback the row does not name is not sent";
+
+    journal.clear();
+    AdScript failing;
+    failing.show.outcome = ShowScript::Outcome::FAIL;
+    SimulatedAdNetworks::Of(side, row.javaClass)->SetScript("splash", failing);
+    splash.CallStatic("showSplash", "splash-1");
+    Run(2.0f);
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"OnSplashLoaded", "OnSplashFail"}));
 }
 
 }  // namespace
