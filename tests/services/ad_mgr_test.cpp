@@ -28,12 +28,12 @@ std::vector<std::string> Messages(const engine::LogCapture& log, engine::LogLeve
 TEST_F(ADMgrTest, ManagersAreTakenInDocumentOrderOnceEachAndOtherNamesSilently) {
     engine::LogCapture log;
     Ads().InitSDK(R"({"RebirthCount": 3, "Zeta": {"SetAPPKEY": "x"}, "GDTRewardADMgr": {"SetAPPKEY": "k"},
-                      "CSJRewardADMgr": {}, "GDTRewardADMgr": {"SetPOSID": "p"}})");
+                      "KSRewardADMgr": {}, "GDTRewardADMgr": {"SetPOSID": "p"}})");
     EXPECT_TRUE(ADMgr::IsSDKInitialized());
     std::vector<std::string> warnings = Messages(log, engine::LogLevel::WARNING);
     ASSERT_EQ(warnings.size(), 2u) << "one line per manager named, none for other names";
     EXPECT_NE(warnings[0].find("GDTRewardADMgr"), std::string::npos);
-    EXPECT_NE(warnings[1].find("CSJRewardADMgr"), std::string::npos);
+    EXPECT_NE(warnings[1].find("KSRewardADMgr"), std::string::npos);
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 0);
 }
 
@@ -62,12 +62,12 @@ TEST_F(ADMgrTest, AFloodOfNamesIsRefusedWithOneErrorAndNoManagerRead) {
     }
 }
 
-TEST_F(ADMgrTest, SettingsThatAreNotAnObjectStopTheReading) {
+TEST_F(ADMgrTest, SettingsThatAreNotAnObjectAreSkippedAndTheRestIsRead) {
     engine::LogCapture log;
-    Ads().InitSDK(R"({"GDTRewardADMgr": "k", "CSJRewardADMgr": {}})");
-    EXPECT_FALSE(ADMgr::IsSDKInitialized());
+    Ads().InitSDK(R"({"GDTRewardADMgr": "k", "KSRewardADMgr": {}})");
+    EXPECT_TRUE(ADMgr::IsSDKInitialized()) << "start-up is not held back by the ad table";
     EXPECT_TRUE(log.Contains("GDTRewardADMgr holds string, not an object", engine::LogLevel::ERROR));
-    EXPECT_FALSE(log.Contains("CSJRewardADMgr")) << "later members are not read";
+    EXPECT_TRUE(log.Contains("KSRewardADMgr")) << "later members are still read";
 }
 
 TEST_F(ADMgrTest, AnEmptyTextLeavesTheNetworksForALaterTextAndASecondReadChangesNothing) {

@@ -1,0 +1,3 @@
+#include "services/analytics/analytics_events.h"
+
+void AnalyticsEvents::SendEvent(std::string_view, std::string_view) {}
