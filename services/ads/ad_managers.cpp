@@ -1,5 +1,14 @@
 #include "services/ads/ad_manager_registry.h"
+#include "services/ads/networks/csj_banner_ad_mgr.h"
+#include "services/ads/networks/csj_fullscreen_ad_mgr.h"
+#include "services/ads/networks/csj_interstitial_ad_mgr.h"
+#include "services/ads/networks/csj_new_interstitial_ad_mgr.h"
+#include "services/ads/networks/csj_reward_ad_mgr.h"
 
 void ADManagers::RegisterAll(ADManagerRegistry& registry) {
-    (void)registry;
+    CSJRewardADMgr::RegisterManager(registry);
+    CSJFullscreenADMgr::RegisterManager(registry);
+    CSJBannerADMgr::RegisterManager(registry);
+    CSJInterstitialADMgr::RegisterManager(registry);
+    CSJNewInterstitialADMgr::RegisterManager(registry);
 }
