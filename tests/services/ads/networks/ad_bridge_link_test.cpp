@@ -100,10 +100,15 @@ TEST_F(ADBridgeLinkTest, AFailedEnableDebugOrBindIsAWarningAndLeavesTheBridgeBou
         std::string_view failing;
         std::vector<std::string> calls;
         std::string warning;
+        std::string_view load;
     };
     const Case cases[] = {
-        {test::REWARD, "enableDebug", {"enableDebug"}, "[TTADMgr] init sdk fail: enableDebug refused:"},
-        {test::BANNER, "bind", {"enableDebug", "bind"}, "[TTADMgr] init sdk fail: bind refused: <appKey> Tessmarik"},
+        {test::REWARD, "enableDebug", {"enableDebug"}, "[TTADMgr] init sdk fail: enableDebug refused:", "loadAd"},
+        {test::BANNER,
+         "bind",
+         {"enableDebug", "bind"},
+         "[TTADMgr] init sdk fail: bind refused: <appKey> Tessmarik",
+         "loadBanner"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.manager.name);
@@ -119,7 +124,7 @@ TEST_F(ADBridgeLinkTest, AFailedEnableDebugOrBindIsAWarningAndLeavesTheBridgeBou
         EXPECT_EQ(methods, c.calls);
         EXPECT_EQ(Logged(log, LogLevel::WARNING), std::vector<std::string>{c.warning});
         manager.ADLoad("2", false);
-        EXPECT_EQ(CallsOf(c.manager.name == test::REWARD.name ? "loadAd" : "loadBanner"), 1);
+        EXPECT_EQ(CallsOf(c.load), 1) << "bound all the same";
     }
 }
 

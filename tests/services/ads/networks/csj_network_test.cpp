@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/services/ads/networks/csj_fixture.h"
@@ -167,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, CSJCallbackTest, testing::ValuesIn(CALLBACKS),
 
 class CSJNetworkTest : public test::CSJSceneTest {};
 
+// The video managers and how their callbacks begin.
+const std::pair<CSJManager, std::string_view> VIDEOS[] = {
+    {test::REWARD, "TTAD"}, {test::FULLSCREEN, "TTFullAD"}, {test::NEW_INTERSTITIAL, "TTNewInterAD"}};
+
 TEST_F(CSJNetworkTest, EveryRowOfTheFiveManagersIsInTheTableAndNoOtherNameIsTaken) {
     for (const CSJManager& manager : test::ALL_CSJ) {
         SCOPED_TRACE(manager.name);
@@ -182,11 +187,9 @@ TEST_F(CSJNetworkTest, EveryRowOfTheFiveManagersIsInTheTableAndNoOtherNameIsTake
 }
 
 TEST_F(CSJNetworkTest, ASkippedVideoCountsAsWatchedAndItsCloseQueuesOneReward) {
-    for (const CSJManager& manager : {test::REWARD, test::FULLSCREEN, test::NEW_INTERSTITIAL}) {
+    for (const auto& [manager, callbackPrefix] : VIDEOS) {
         SCOPED_TRACE(manager.name);
-        const std::string prefix = manager.name == test::REWARD.name       ? "TTAD"
-                                   : manager.name == test::FULLSCREEN.name ? "TTFullAD"
-                                                                           : "TTNewInterAD";
+        const std::string prefix(callbackPrefix);
         IADManager& bound = Bound(manager);
         bridge->answers = {{"showAd", true}, {"showFullScreenAd", true}};
         Rewards().clear();
@@ -222,11 +225,9 @@ TEST_F(CSJNetworkTest, ACompletionAfterItsCloseIsNotHandedOverAtTheNextShowsClos
         bound.ADShow();
         EXPECT_FALSE(manager.fields().m_IsCompleted) << "each show starts unwatched";
     }
-    for (const CSJManager& manager : {test::REWARD, test::FULLSCREEN, test::NEW_INTERSTITIAL}) {
+    for (const auto& [manager, callbackPrefix] : VIDEOS) {
         SCOPED_TRACE(manager.name);
-        const std::string prefix = manager.name == test::REWARD.name       ? "TTAD"
-                                   : manager.name == test::FULLSCREEN.name ? "TTFullAD"
-                                                                           : "TTNewInterAD";
+        const std::string prefix(callbackPrefix);
         Rewards().clear();
         Send(manager, prefix + "VideoClose");
         Send(manager, prefix + "VideoComplete");
