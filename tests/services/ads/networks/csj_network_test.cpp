@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/android/ad_script.h"
+#include "engine/android/simulated_ad_networks.h"
 #include "tests/services/ads/networks/csj_fixture.h"
 
 namespace {
@@ -310,6 +312,70 @@ TEST_F(CSJNetworkTest, TheFacadeBindsAndLoadsTheManagersItsTableNamesAndRetriesW
     Send(test::REWARD, "TTADVideoComplete");
     EXPECT_EQ(CallsMade(), std::vector<std::string>{"loadAd('pos-5519', 2, 'UUID')"})
         << "a fresh load after a completion";
+}
+
+class CSJSimulatedNetworkTest : public test::CSJSceneTest {
+protected:
+    void Install(engine::android::AdOutcome outcome) {
+        engine::android::SimulatedAdNetworks::Install(Side(), {.outcome = outcome});
+        ADMgr::Instance()->InitSDK(R"({"CSJRewardADMgr": {"SetAPPKEY": "key-7731", "SetPOSID": "pos-5519"},
+                                       "CSJNewInterstitialADMgr": {"SetPOSID": "pos-newinter-8"},
+                                       "CSJBannerADMgr": {"SetPOSID": "pos-0003"}})");
+    }
+
+    /// Steps until `line` is logged, for at most `frames` frames; whether it was.
+    bool StepUntil(const engine::LogCapture& log, const std::string& line, int frames) {
+        for (int frame = 0; frame < frames && !log.Contains(line); ++frame)
+            Step();
+        return log.Contains(line);
+    }
+};
+
+TEST_F(CSJSimulatedNetworkTest, AShownAdPlaysThroughTheFacadeAndOnlyAWatchedVideoQueuesAReward) {
+    struct Case {
+        CSJManager manager;
+        std::vector<std::string> reports;
+        bool rewarded;
+    };
+    const Case cases[] = {
+        {test::REWARD,
+         {Report("OnADShow", 401, "ADVIDEO_SHOW"), Report("OnADComplete", 401, "ADVideoComplete"),
+          Report("OnADClose", 401, "ADVIDEO_CLOSE")},
+         true},
+        {test::NEW_INTERSTITIAL,
+         {Report("OnADShow", 405, "ADVIDEO_SHOW"), Report("OnADComplete", 405, "ADVideoComplete"),
+          Report("OnADClose", 405, "ADVIDEO_CLOSE")},
+         true},
+        {test::BANNER,
+         {Report("OnADShow", 403, ""), Report("OnADComplete", 403, ""), Report("OnADClose", 403, "ADVIDEO_CLOSE")},
+         false},
+    };
+    Install(engine::android::AdOutcome::COMPLETE);
+    Step(60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manager.name);
+        ASSERT_TRUE(ADMgr::Instance()->HasCahced(c.manager.type, ADStyle::None));
+        Rewards().clear();
+        engine::LogCapture log;
+        EXPECT_TRUE(ADMgr::Instance()->ShowADByADType(c.manager.type));
+        ASSERT_TRUE(StepUntil(log, c.reports.back(), 120));
+        std::vector<std::string> reports;
+        for (const std::string& line : Lines(log, "")) {
+            if (line.starts_with("[report] ")) reports.push_back(line);
+        }
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(Rewards().size(), c.rewarded ? 1u : 0u);
+        Step(60);
+    }
+}
+
+TEST_F(CSJSimulatedNetworkTest, LoadsThatKeepFailingReachTheNetworkFiveTimes) {
+    Install(engine::android::AdOutcome::LOAD_FAIL);
+    Step(600);
+    EXPECT_EQ(CallsOf("loadAd"), 5);
+    EXPECT_EQ(CallsOf("loadFullScreenAd"), 5);
+    EXPECT_EQ(CallsOf("loadBanner"), 5);
+    EXPECT_FALSE(ADMgr::Instance()->HasCahced(401, ADStyle::None));
 }
 
 }  // namespace
