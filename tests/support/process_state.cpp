@@ -12,11 +12,14 @@
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
 #include "engine/core/fatal_failure.h"
+#include "engine/core/local_date.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
 #include "engine/io/resources.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/advertisement.h"
+#include "services/analytics/analytics_settings.h"
+#include "services/analytics/umeng_sdk_host.h"
 
 namespace test {
 
@@ -34,6 +37,9 @@ void ResetProcessState() {
     UIMatchInfor::Reset();
     ADMgr::Reset();
     Advertisement::Reset();
+    AnalyticsSettings::Reset();
+    UmengSDKHost::Reset();
+    engine::LocalDate::Reset();
     engine::Input::Reset();
     engine::Localizer::Reset();
     engine::Resources::ReleaseAll();

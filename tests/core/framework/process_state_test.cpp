@@ -12,9 +12,11 @@
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/local_date.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "services/ads/advertisement.h"
+#include "services/analytics/analytics_settings.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ TEST(ProcessStateTest, EveryHolderComesBackAsAtLaunch) {
     PlayerRunData::IsEndless = true;
     GameManager::SetMatchState(MatchState::Playing);
     Advertisement::NOAD = true;
+    AnalyticsSettings::Instance().AppKey = "ffffffffffffffffffffffff";
+    engine::LocalDate::Override("2031-02-03");
 
     test::ResetProcessState();
 
@@ -50,6 +54,8 @@ TEST(ProcessStateTest, EveryHolderComesBackAsAtLaunch) {
     EXPECT_FALSE(PlayerRunData::IsEndless);
     EXPECT_EQ(GameManager::MatchState(), MatchState::Wait);
     EXPECT_FALSE(Advertisement::NOAD);
+    EXPECT_EQ(AnalyticsSettings::Instance().AppKey, "a51f0c93e27d4b86f1a0c5e9");
+    EXPECT_NE(engine::LocalDate::TodayText(), "2031-02-03");
 }
 
 TEST(ProcessStateTest, AMissingResourceIsLookedForAgainAfterTheReset) {
