@@ -5,8 +5,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/guard.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -69,14 +71,13 @@ public:
 
     /// A subscriber's exception ends the raise and reaches the raiser, as a multicast call would.
     void Raise(Args... args) {
-        RaiseScope scope(*this);
-        const size_t count = m_entries.size();
-        for (size_t i = 0; i < count; ++i) {
-            Entry& entry = *m_entries[i];
-            if (entry.removed) continue;
-            if (entry.owner.generation != 0 && Object::Resolve(entry.owner) == nullptr) continue;
-            entry.callback(args...);
-        }
+        RaiseEach([&](Entry& entry) { entry.callback(args...); });
+    }
+
+    /// As `Raise`, but every subscriber is called: one that throws is logged as "who: what failed: error" and the
+    /// raise goes on with the next. For events whose subscribers must not keep each other from hearing it.
+    void RaiseGuarded(std::string_view who, std::string_view what, Args... args) {
+        RaiseEach([&](Entry& entry) { Guarded(who, what, [&] { entry.callback(args...); }); });
     }
 
     bool Empty() const {
@@ -117,6 +118,18 @@ private:
         MemberKey member;
         bool removed = false;
     };
+
+    template <class Call>
+    void RaiseEach(Call call) {
+        RaiseScope scope(*this);
+        const size_t count = m_entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            Entry& entry = *m_entries[i];
+            if (entry.removed) continue;
+            if (entry.owner.generation != 0 && Object::Resolve(entry.owner) == nullptr) continue;
+            call(entry);
+        }
+    }
 
     struct RaiseScope {
         Event& event;

@@ -29,6 +29,12 @@ public:
 
     /// Every class of the game; filled on first use and never changed after.
     static const ADManagerRegistry& Game();
+    /// The classes the facade and the dispatcher reach: `Game()`, or the registry a test has put in its place.
+    static const ADManagerRegistry& InUse();
+    /// Puts `registry` in place of `Game()` until `Reset` (tests with fake managers).
+    static void Use(ADManagerRegistry registry);
+    /// `Game()` in use again, as at launch.
+    static void Reset();
 
     template <class T>
     void Register(ADSDKType type) {

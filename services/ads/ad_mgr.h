@@ -8,6 +8,7 @@
 
 #include "core/framework/singleton_component.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "services/ads/ad_sdk_type.h"
 #include "services/ads/ad_style.h"
 
@@ -16,7 +17,8 @@ class IADManager;
 
 /// One registered manager.
 struct AdManagerEntry {
-    IADManager* manager = nullptr;  // owned by its scene object, which lives for the whole process
+    IADManager* manager = nullptr;  // owned by its scene object; valid while `owner` lives
+    engine::Ref<engine::Component> owner;
 };
 
 /// The ad facade: builds one manager for every manager class the remote ad network table names, keeps them by
@@ -27,14 +29,19 @@ public:
 
     static constexpr std::string_view DEFAULT_USER = "UUID";
 
+    /// Subscribes the reloads, then has the dispatcher hook the seven events.
     void Start() override;
+    /// Ends a shown ad that stays silent too long (`ADShowDispatcher::CheckSilence`).
+    void Update() override;
 
     /// Once per process: reads the network table out of the configuration text. An empty text is ignored and
     /// leaves the networks uninitialised.
     void InitSDK(const std::string& config);
     /// The same for the document that start-up has parsed already.
     void InitSDK(const ClientConfigDocument& config);
-    /// Reads the network table; true when the text was read to the end.
+    /// Reads the network table; true when the text was read to the end. Only the built classes of the closed table
+    /// are created, and of their settings only `SetAPPKEY` and `SetPOSID`; a bad member or a manager whose
+    /// `InitSDK` fails is logged and skipped, so the table never holds start-up back.
     bool InitSDKByJsonConfig(const std::string& config);
     bool InitSDKByJsonConfig(const ClientConfigDocument& config);
 
@@ -74,6 +81,9 @@ public:
 private:
     void ReloadOnComplete(ADSDKType type, const std::string& message);
     void ReloadOnLoadFail(ADSDKType type, const std::string& message);
+    /// The registered manager of `type`, or null.
+    static IADManager* Registered(ADSDKType type);
+    void Raise(AdEvent& event, std::string_view name, ADSDKType type, const std::string& message);
 
     static inline std::map<ADSDKType, AdManagerEntry> managerRegistry;
     static inline bool sdkInitialized = false;

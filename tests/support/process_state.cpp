@@ -16,7 +16,10 @@
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
 #include "engine/io/resources.h"
+#include "services/ads/ad_manager_registry.h"
 #include "services/ads/ad_mgr.h"
+#include "services/ads/ad_mgr_listener.h"
+#include "services/ads/ad_show_dispatcher.h"
 #include "services/ads/advertisement.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
@@ -36,6 +39,9 @@ void ResetProcessState() {
     GameManager::Reset();
     UIMatchInfor::Reset();
     ADMgr::Reset();
+    ADMgrListener::Reset();
+    ADShowDispatcher::Reset();
+    ADManagerRegistry::Reset();
     Advertisement::Reset();
     AnalyticsSettings::Reset();
     UmengSDKHost::Reset();

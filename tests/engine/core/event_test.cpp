@@ -73,4 +73,17 @@ TEST_F(EventTest, AThrowingSubscriberLeavesTheEventUsable) {
     EXPECT_EQ(event.Count(), 1u);
 }
 
+TEST_F(EventTest, AGuardedRaiseLogsAThrowingSubscriberAndCallsTheRest) {
+    engine::Event<int> event;
+    std::vector<int> heard;
+    event.Add([&](int v) { heard.push_back(v); });
+    event.Add([](int) { throw std::runtime_error("bad subscriber"); });
+    event.Add([&](int v) { heard.push_back(v * 10); });
+    engine::LogCapture log;
+    EXPECT_NO_THROW(event.RaiseGuarded("Ads", "a subscriber of OnADComplete", 4));
+    EXPECT_THAT(heard, ElementsAre(4, 40));
+    EXPECT_TRUE(log.Contains("Ads: a subscriber of OnADComplete failed: bad subscriber", engine::LogLevel::ERROR));
+    EXPECT_EQ(event.Count(), 3u) << "the thrower stays subscribed";
+}
+
 }  // namespace

@@ -1,0 +1,17 @@
+#include "services/ads/ad_manager_registry.h"
+
+#include "services/ads/networks/dy_banner.h"
+#include "services/ads/networks/dy_interstitial.h"
+#include "services/ads/networks/dy_reward.h"
+#include "services/ads/networks/wx_banner.h"
+#include "services/ads/networks/wx_interstitial.h"
+#include "services/ads/networks/wx_reward.h"
+
+void ADManagers::RegisterAll(ADManagerRegistry& registry) {
+    DYBanner::RegisterManager(registry);
+    DYInterstitial::RegisterManager(registry);
+    DYReward::RegisterManager(registry);
+    WXBanner::RegisterManager(registry);
+    WXInterstitial::RegisterManager(registry);
+    WXReward::RegisterManager(registry);
+}
