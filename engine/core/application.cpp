@@ -1,7 +1,6 @@
 #include "engine/core/application.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/guard.h"
 
 namespace engine {
 
@@ -12,14 +11,14 @@ Application& Application::Current() {
 void Application::SetPaused(bool paused) {
     if (m_quit || paused == m_paused) return;
     m_paused = paused;
-    Guarded("Application", paused ? "OnPause(true)" : "OnPause(false)", [&] { OnPause.Raise(paused); });
+    OnPause.RaiseGuarded("Application", paused ? "OnPause(true)" : "OnPause(false)", paused);
 }
 
 void Application::Quit() {
     if (m_quit) return;
     m_quit = true;
-    // The engine's destructor reports the end too: nothing may leave it.
-    Guarded("Application", "OnQuit", [&] { OnQuit.Raise(); });
+    // The engine's destructor reports the end too: nothing may leave it, and no listener keeps the next from it.
+    OnQuit.RaiseGuarded("Application", "OnQuit");
 }
 
 }  // namespace engine

@@ -45,13 +45,16 @@ TEST_F(ApplicationTest, TheEndIsToldOnceWhetherItIsAskedForOrTheEngineShutsDown)
     EXPECT_EQ(shutDown, 1);
 }
 
-TEST_F(ApplicationTest, AFailingListenerIsLoggedAndTheShutdownGoesOn) {
+TEST_F(ApplicationTest, AFailingListenerIsLoggedAndTheOthersStillHearTheEnd) {
     engine::LogCapture log;
+    int heard = 0;
     {
         engine::Engine other;
         other.GetApplication().OnQuit.Add([] { throw std::runtime_error("listener broke"); });
+        other.GetApplication().OnQuit.Add([&] { ++heard; });
     }
     EXPECT_TRUE(log.Contains("listener broke", engine::LogLevel::ERROR));
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(ApplicationTest, NoPauseIsToldAfterTheEnd) {
