@@ -13,6 +13,9 @@
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "engine/android/ad_script.h"
+#include "engine/android/android_side.h"
+#include "engine/android/simulated_ad_networks.h"
 #include "engine/core/engine.h"
 #include "engine/core/fatal_failure.h"
 #include "engine/io/player_prefs.h"
@@ -46,6 +49,7 @@ struct Options {
     std::string startScene;
     std::optional<std::string> mode;
     std::optional<std::string> screenshot;
+    std::string adOutcome = "complete";
 };
 
 std::string ActiveSceneName(engine::Engine& engine) {
@@ -153,6 +157,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"Single", "Endless", "Cooperation", "Live"}))
         ->needs(startScene);
     cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames N as a PNG at FILE");
+    cli.add_option("--ad-outcome", options.adOutcome, "How every simulated ad goes")
+        ->check(CLI::IsMember(engine::android::AdOutcomeNames()));
     CLI11_PARSE(cli, argc, argv);
 
     engine::Resources::SetRoot(options.dataDir);
@@ -160,6 +166,10 @@ int main(int argc, char** argv) {
     PlatformServices::Install();
     const uint32_t seed = engine::RunSeed::Choose(options.seed);
     engine::Engine engine(seed);
+    // Only a person at a window can press the panel's close button; every other run plays the script.
+    engine::android::SimulatedAdNetworks::Install(engine::android::AndroidSide::Get(),
+                                                  {.outcome = *engine::android::ParseAdOutcome(options.adOutcome),
+                                                   .showPanel = !options.headless && !options.autoplay});
     engine.AddSystem(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
     SceneCatalog::RegisterAll(engine);

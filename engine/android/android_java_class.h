@@ -50,9 +50,10 @@ private:
     template <class R>
     R Answer(std::string_view method, const JavaValue& answer) const {
         if (const R* value = std::get_if<R>(&answer)) return *value;
-        ThrowWrongAnswer(method);
+        ThrowWrongAnswer(method, JavaValue(std::in_place_type<R>), answer);
     }
-    [[noreturn]] void ThrowWrongAnswer(std::string_view method) const;
+    /// `asked` is a value of the type the caller wanted, only its type is read.
+    [[noreturn]] void ThrowWrongAnswer(std::string_view method, const JavaValue& asked, const JavaValue& answer) const;
 
     std::string m_javaClass;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine::android {
@@ -16,6 +17,9 @@ struct AndroidJavaObject {
 /// A value passed to or answered by a static Java call: nothing (a void method), a bool, an int, a long, a
 /// double, a text or an object handle.
 using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, double, std::string, AndroidJavaObject>;
+
+/// The Java name of the type `value` holds ("void", "boolean", "int", "long", "double", "String", "Object").
+std::string_view JavaTypeName(const JavaValue& value);
 
 /// A failure on the Android side: a class that cannot be found, a method that is not there or that threw, an
 /// answer of another type than the caller asked for, an activity that cannot be obtained.

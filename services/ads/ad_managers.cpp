@@ -1,5 +1,9 @@
 #include "services/ads/ad_manager_registry.h"
-
+#include "services/ads/networks/csj_banner_ad_mgr.h"
+#include "services/ads/networks/csj_fullscreen_ad_mgr.h"
+#include "services/ads/networks/csj_interstitial_ad_mgr.h"
+#include "services/ads/networks/csj_new_interstitial_ad_mgr.h"
+#include "services/ads/networks/csj_reward_ad_mgr.h"
 #include "services/ads/networks/dy_banner.h"
 #include "services/ads/networks/dy_interstitial.h"
 #include "services/ads/networks/dy_reward.h"
@@ -8,6 +12,11 @@
 #include "services/ads/networks/wx_reward.h"
 
 void ADManagers::RegisterAll(ADManagerRegistry& registry) {
+    CSJRewardADMgr::RegisterManager(registry);
+    CSJFullscreenADMgr::RegisterManager(registry);
+    CSJBannerADMgr::RegisterManager(registry);
+    CSJInterstitialADMgr::RegisterManager(registry);
+    CSJNewInterstitialADMgr::RegisterManager(registry);
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);

@@ -11,6 +11,7 @@
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
 #include "core/run/ui_match_infor.h"
+#include "engine/core/debug_build.h"
 #include "engine/core/fatal_failure.h"
 #include "engine/core/local_date.h"
 #include "engine/input/input.h"
@@ -50,6 +51,7 @@ void ResetProcessState() {
     engine::Localizer::Reset();
     engine::Resources::ReleaseAll();
     engine::FatalFailure::Reset();
+    engine::DebugBuild::Reset();
 }
 
 }  // namespace test

@@ -1,0 +1,217 @@
+#include "services/ads/networks/ad_bridge_link.h"
+
+#include <cassert>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "services/ads/ad_mgr.h"
+#include "services/ads/ad_mgr_listener.h"
+
+namespace {
+
+using engine::android::AndroidJavaClass;
+using engine::android::AndroidJavaException;
+using engine::android::AndroidJavaObject;
+
+constexpr std::string_view DEBUG_LINE_PREFIX = "from android/ios, ";
+constexpr std::string_view NO_ACTIVITY = "no current activity";
+constexpr size_t MAX_BRIDGE_ARGS = 3;
+
+using BridgeValue = std::variant<int32_t, std::string, AndroidJavaObject>;
+
+// The bridge class takes typed arguments, a descriptor lists them at run time: each one is unwrapped in turn.
+template <class R, class... Done>
+R CallWith(const AndroidJavaClass& bridge, std::string_view method, std::span<const BridgeValue> rest,
+           const Done&... done) {
+    if constexpr (sizeof...(Done) == MAX_BRIDGE_ARGS) {
+        assert(rest.empty() && "a bridge call with more arguments than MAX_BRIDGE_ARGS");
+        if (!rest.empty()) throw AndroidJavaException(std::string(method) + ": too many arguments");
+        return bridge.CallStatic<R>(method, done...);
+    } else {
+        if (rest.empty()) return bridge.CallStatic<R>(method, done...);
+        return std::visit(
+            [&](const auto& value) -> R { return CallWith<R>(bridge, method, rest.subspan(1), done..., value); },
+            rest.front());
+    }
+}
+
+struct CallInputs {
+    const AndroidJavaObject* activity = nullptr;
+    std::string_view userId{};
+};
+
+template <class R>
+R Call(const AndroidJavaClass& bridge, const BridgeCall& call, const ADBridgeLink& link,
+       const BridgedManagerView& manager, const CallInputs& inputs) {
+    std::vector<BridgeValue> values;
+    for (const BridgeArg& arg : call.args) {
+        switch (arg.kind) {
+            case BridgeArg::Kind::Activity:
+                assert(inputs.activity && "only the bind call takes the activity");
+                if (!inputs.activity) throw AndroidJavaException(call.method + ": no activity at hand");
+                values.emplace_back(*inputs.activity);
+                break;
+            case BridgeArg::Kind::AppKey:
+                values.emplace_back(link.appKey);
+                break;
+            case BridgeArg::Kind::AppName:
+                values.emplace_back(manager.descriptor.appName);
+                break;
+            case BridgeArg::Kind::PosId:
+                values.emplace_back(link.posId);
+                break;
+            case BridgeArg::Kind::UserId:
+                values.emplace_back(std::string(inputs.userId));
+                break;
+            case BridgeArg::Kind::Int:
+                values.emplace_back(arg.number);
+                break;
+        }
+    }
+    return CallWith<R>(bridge, call.method, values);
+}
+
+const CallbackRow* FindRow(const BridgedManagerDescriptor& descriptor, std::string_view name) {
+    for (const CallbackRow& row : descriptor.callbacks) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+void Mask(std::string& text, const std::string& secret, std::string_view label) {
+    if (secret.empty()) return;
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + label.size()))
+        text.replace(at, secret.size(), label);
+}
+
+}  // namespace
+
+template <class F>
+bool ADBridgeLink::Guarded(const BridgedManagerView& manager, const FailureText& failure, F&& call) const {
+    try {
+        call();
+        return true;
+    } catch (const AndroidJavaException& e) {
+        LogFailure(manager, failure, e.what());
+        return false;
+    }
+}
+
+void ADBridgeLink::InitSDK(const BridgedManagerView& manager) {
+    const BridgedNetwork& network = manager.descriptor.network;
+    std::optional<AndroidJavaObject> activity;
+    // Obtaining the activity is guarded too: its failure would otherwise end the facade's reading of the table.
+    if (!Guarded(manager, network.initFailure, [&] { activity = engine::android::CurrentActivity(); })) return;
+    if (!activity) {
+        LogFailure(manager, network.initFailure, NO_ACTIVITY);
+        return;
+    }
+    Guarded(manager, network.initFailure, [&] {
+        // Stored at once: a failing enableDebug or bind leaves the manager bound.
+        bridge.emplace(network.javaClass);
+        if (network.debugSwitch == BridgedNetwork::DebugSwitch::WhileDebug && manager.isDebug)
+            bridge->CallStatic("enableDebug", true, true);
+        Call<void>(*bridge, network.bind, *this, manager, {.activity = &*activity});
+    });
+}
+
+void ADBridgeLink::LogLoad(const BridgedManagerView& manager) const {
+    if (!manager.descriptor.loadLog.empty()) engine::Log::Info("{}{}", manager.name, manager.descriptor.loadLog);
+}
+
+void ADBridgeLink::Load(const BridgedManagerView& manager, const std::string& userId) {
+    const PlacementCalls& calls = manager.descriptor.calls;
+    if (!calls.load || manager.loadTimesLeft < 1 || !bridge) return;
+    Guarded(manager, calls.loadFailure, [&] { Call<void>(*bridge, *calls.load, *this, manager, {.userId = userId}); });
+}
+
+bool ADBridgeLink::Show(const BridgedManagerView& manager) {
+    if (!bridge) return false;
+    const PlacementCalls& calls = manager.descriptor.calls;
+    bool shown = false;
+    const bool answered = Guarded(manager, calls.showFailure, [&] {
+        if (calls.showAnswer == PlacementCalls::ShowAnswer::Bridge) {
+            shown = Call<bool>(*bridge, calls.show, *this, manager, {});
+        } else {
+            Call<void>(*bridge, calls.show, *this, manager, {});
+            shown = true;
+        }
+    });
+    if (answered && calls.logsShowResult) engine::Log::Info("{}", shown ? "True" : "False");
+    return shown;
+}
+
+void ADBridgeLink::Close(const BridgedManagerView& manager) {
+    const PlacementCalls& calls = manager.descriptor.calls;
+    if (!calls.close || !bridge) return;
+    Guarded(manager, calls.closeFailure, [&] { Call<void>(*bridge, *calls.close, *this, manager, {}); });
+}
+
+bool ADBridgeLink::HasCachedAll(const BridgedManagerView& manager) {
+    if (!bridge) return false;
+    const PlacementCalls& calls = manager.descriptor.calls;
+    bool cached = false;
+    Guarded(manager, calls.hasFailure, [&] { cached = Call<bool>(*bridge, calls.has, *this, manager, {}); });
+    return cached;
+}
+
+bool ADBridgeLink::Receive(const BridgedManagerView& manager, std::string_view method, const std::string& text) {
+    const CallbackRow* row = FindRow(manager.descriptor, method);
+    if (!row) return false;
+    Run(manager, *row, text);
+    return true;
+}
+
+void ADBridgeLink::Run(const BridgedManagerView& manager, const CallbackRow& row, const std::string& text) {
+    if (!row.debugLineAfterReport) WriteDebugLine(manager, row, text);
+    if (row.trigger && (manager.reportLoadFail || !row.gatedByReportLoadFail)) {
+        if (ADMgr* ads = ADMgr::Instance())
+            (ads->*row.trigger)(manager.descriptor.type, row.message.value_or(Masked(text)));
+    }
+    if (row.debugLineAfterReport) WriteDebugLine(manager, row, text);
+    switch (row.completion) {
+        case CallbackRow::Completion::None:
+            break;
+        case CallbackRow::Completion::Set:
+            manager.m_IsCompleted = true;
+            break;
+        case CallbackRow::Completion::HandOver:
+            if (!manager.m_IsCompleted) break;
+            if (ADMgrListener* listener = ADMgrListener::Instance()) listener->RequestReward(manager.descriptor.type);
+            manager.m_IsCompleted = false;
+            break;
+    }
+    if (row.then.empty()) return;
+    const CallbackRow* next = FindRow(manager.descriptor, row.then);
+    assert(next && next != &row && "a callback row goes on to another row of the same manager");
+    if (next && next != &row) Run(manager, *next, text);
+}
+
+void ADBridgeLink::WriteDebugLine(const BridgedManagerView& manager, const CallbackRow& row,
+                                  const std::string& text) const {
+    if (!manager.isDebug) return;
+    switch (row.debugLine) {
+        case CallbackRow::DebugLine::None:
+            break;
+        case CallbackRow::DebugLine::Name:
+            engine::Log::Info("{}{}", DEBUG_LINE_PREFIX, row.name);
+            break;
+        case CallbackRow::DebugLine::Message:
+            engine::Log::Info("{}", engine::Log::Excerpt(Masked(text)));
+            break;
+    }
+}
+
+void ADBridgeLink::LogFailure(const BridgedManagerView& manager, const FailureText& failure,
+                              std::string_view message) const {
+    const std::string_view name = failure.named ? std::string_view(manager.name) : std::string_view();
+    engine::Log::Write(failure.level, fmt::format("{}{}{}", name, failure.text, engine::Log::Excerpt(Masked(message))));
+}
+
+std::string ADBridgeLink::Masked(std::string_view text) const {
+    std::string masked(text);
+    Mask(masked, appKey, "<appKey>");
+    Mask(masked, posId, "<posId>");
+    return masked;
+}
