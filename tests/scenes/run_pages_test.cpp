@@ -207,4 +207,13 @@ TEST_F(RunPagesTest, AFinishPageLeftAloneGoesBackToTheMenuInRealTimeWithTheDiffi
     EXPECT_EQ(GameManager::GameDifficulty, -1);
 }
 
+TEST_F(RunPagesTest, TheRunsEndOpensTheFinishPageOnceItsBannerHasBeenShown) {
+    const UIGameFinish* finish = Find<UIGameFinish>();
+    ASSERT_NE(finish, nullptr);
+    GameManager::Instance()->GameFinish(false);
+    Step();
+    EXPECT_FALSE(finish->IsShown()) << "the banner first";
+    EXPECT_TRUE(StepUntil(10.0f, [&] { return finish->IsShown(); }));
+}
+
 }  // namespace
