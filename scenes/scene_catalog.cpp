@@ -13,6 +13,10 @@
 #include "scenes/startup/process_owners.h"
 #include "scenes/startup/startup_page.h"
 #include "services/ads/ad_mgr.h"
+#include "services/ads/ad_mgr_listener.h"
+#include "services/analytics/umeng_manager.h"
+#include "services/analytics/umeng_sdk_host.h"
+#include "ui/menus/menu_ui.h"
 
 namespace {
 
@@ -32,6 +36,12 @@ void BuildFirstScene(engine::Scene& scene) {
     engine::SceneObject& kept = scene.CreateObject("DontDestroy");
     kept.AddComponent<DontDestroy>();
     kept.CreateChild("ADMgr").AddComponent<ADMgr>();
+    kept.CreateChild("ADMgrListener").AddComponent<ADMgrListener>();
+    // The analytics host wakes before anything of the game is counted. Its manager shares its object: the name
+    // "UmengManager" is the SDK's own forwarder's.
+    engine::SceneObject& analytics = kept.CreateChild("UmengSDKHost");
+    analytics.AddComponent<UmengSDKHost>();
+    analytics.AddComponent<UmengManager>();
     kept.CreateChild("SceneMgr").AddComponent<SceneMgr>();
     kept.CreateChild("SaveManager").AddComponent<SaveManager>();
     kept.CreateChild("CurrentSettings").AddComponent<CurrentSettings>();
@@ -50,7 +60,9 @@ void BuildFirstScene(engine::Scene& scene) {
     startup.ErrorText = reason;
 }
 
-void BuildMenu(engine::Scene&) {}
+void BuildMenu(engine::Scene& scene) {
+    scene.CreateObject("MenuUI").AddComponent<MenuUI>();
+}
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 #include "core/framework/port.h"
 #include "engine/core/log.h"
 #include "services/ads/ad_mgr.h"
+#include "services/ads/ad_show_dispatcher.h"
 #include "services/ads/advertisement.h"
+#include "services/analytics/analytics_events.h"
 
 void PlatformServices::SetNoAds(bool noAds) {
     Advertisement::NOAD = noAds;
@@ -24,12 +26,22 @@ void PlatformServices::InitAdSDK(const ClientConfigDocument& config) {
     }
 }
 
-bool PlatformServices::ShowAD(int kind, std::function<void()> /*onReward*/) {
-    // Kind 0 is the configuration's "no ad here".
-    if (kind != 0) engine::Log::Info("ad of kind {} asked for; no ad network can show one here", kind);
-    return false;
+bool PlatformServices::ShowAD(int kind, std::function<void()> onReward, std::function<void()> onClose) {
+    // The dispatcher keeps a request's callbacks only for an ad it shows, and then runs its close once.
+    std::function<void()> closeNow = onClose;
+    const bool shown = ADShowDispatcher::ShowAD(kind, std::move(onReward), {}, std::move(onClose));
+    if (!shown && closeNow) closeNow();
+    return shown;
+}
+
+engine::Routine PlatformServices::PlayAD(std::function<void()> showAd) {
+    return Advertisement::PlayAD(std::move(showAd));
+}
+
+void PlatformServices::ApplyDailyLimit(const std::string& today) {
+    Advertisement::ApplyDailyLimit(today);
 }
 
 void PlatformServices::SendEvent(std::string_view id, std::string_view label) {
-    engine::Log::Debug("analytics event {} \"{}\"", id, label);
+    AnalyticsEvents::SendEvent(id, label);
 }

@@ -47,6 +47,9 @@ public:
     /// The member named by `text`; none (logged) when no member has that name.
     template <class E>
     static std::optional<E> ParseEnum(std::string_view text);
+    /// The name of `value`'s member; empty when the table names none.
+    template <class E>
+    static std::string_view EnumName(E value);
 
     static float ParseFloat(std::string_view text, float fallback);
     /// False when empty; "true"/"false" in any letter case; anything else is logged and reads false.
@@ -122,4 +125,12 @@ std::optional<E> GameUtils::ParseEnum(std::string_view text) {
     }
     engine::Log::Error("'{}' names no member of the enumeration", text);
     return std::nullopt;
+}
+
+template <class E>
+std::string_view GameUtils::EnumName(E value) {
+    for (const auto& [name, member] : EnumNames<E>::members) {
+        if (member == value) return name;
+    }
+    return {};
 }

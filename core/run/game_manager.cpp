@@ -16,6 +16,7 @@
 #include "core/framework/client_static_config.h"
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
+#include "core/framework/pause_ad.h"
 #include "core/framework/port.h"
 #include "core/framework/save_manager.h"
 #include "core/framework/scene_instance.h"
@@ -23,6 +24,7 @@
 #include "core/players/ai_player_controller.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
+#include "core/run/analytics_labels.h"
 #include "core/run/direct_run_choices.h"
 #include "core/run/entity_spawner_manager.h"
 #include "core/run/main_service.h"
@@ -202,7 +204,7 @@ engine::Routine GameManager::GameStart() {
     GameDifficulty = ClampedDifficulty(*data);
     s_difficultySettings = data->GetDifficultySettings(GameDifficulty).Clone();
     timer->InitData(s_difficultySettings, GameDifficulty);
-    Port<ServicesPort>::Get().SendEvent("StartGame", RunLabel());
+    Port<ServicesPort>::Get().SendEvent("StartGame", AnalyticsLabels::Character());
     EnterLevel();
 }
 
@@ -218,14 +220,8 @@ engine::Routine GameManager::GameRestart() {
     PlayerRunData::CurrentWave = 0;
     GameDifficulty = ClampedDifficulty(*data);
     timer->InitData(s_difficultySettings, GameDifficulty);
-    Port<ServicesPort>::Get().SendEvent("RestartGame", RunLabel());
+    Port<ServicesPort>::Get().SendEvent("RestartGame", AnalyticsLabels::Character());
     EnterLevel();
-}
-
-std::string GameManager::RunLabel() {
-    const PlayerRunData* local = PlayerRunData::GetLocal();
-    const std::string character = local && local->Character ? local->Character->ItemName : std::string{};
-    return fmt::format("{}_{}", character, GameDifficulty);
 }
 
 const WaveData* GameManager::ChooseWave(const GameData& data, int wave) {
@@ -271,7 +267,7 @@ void GameManager::EnterLevel() {
             bot->GetTransform().SetPosition(GameUtils::RandomMapPosition(BOT_MAP_MARGIN));
         }
     }
-    StartRoutine(PlayAd(ClientStaticConfig::Instance().EnableStartWaveAD));
+    PauseAd::Play(*this, &ClientStaticConfig::EnableStartWaveAD);
 }
 
 void GameManager::GameRoundOver() {
@@ -286,12 +282,7 @@ void GameManager::GameRoundOver() {
             if (PlayerController* bot = !entry->IsMine() ? entry->Controller.Get() : nullptr) bot->GameRoundOver();
         }
     }
-    StartRoutine(PlayAd(ClientStaticConfig::Instance().EnableEndWaveAD));
-}
-
-engine::Routine GameManager::PlayAd(int kind) {
-    co_await engine::WaitForEndOfFrame{};
-    Port<ServicesPort>::Get().ShowAD(kind, {});
+    PauseAd::Play(*this, &ClientStaticConfig::EnableEndWaveAD);
 }
 
 void GameManager::GameFinish(bool win) {
@@ -300,7 +291,7 @@ void GameManager::GameFinish(bool win) {
     engine::Log::Info("{}: the run ends {} in wave {}", Name(), win ? "won" : "lost", PlayerRunData::CurrentWave + 1);
     m_gameIsWin = win;
     SetMatchState(::MatchState::Finish);
-    Port<ServicesPort>::Get().SendEvent(win ? "GameSuccess" : "GameFailRole", RunLabel());
+    Port<ServicesPort>::Get().SendEvent(win ? "GameSuccess" : "GameFailRole", AnalyticsLabels::Character());
     StoreProgress(win);
     if (UIMatchInfor* timer = UIMatchInfor::Instance()) timer->GameFinish(win);
 }

@@ -104,10 +104,7 @@ private:
     engine::Routine GameRestart();
     /// The difficulty clamped to the settings table (logged when it was outside).
     static int ClampedDifficulty(const GameData& data);
-    /// The local character's name and the difficulty, for the analytics events.
-    static std::string RunLabel();
     void StoreProgress(bool win) const;
-    engine::Routine PlayAd(int kind);
 
     static inline ::MatchState s_matchState = ::MatchState::Wait;
     static inline ::GameDifficultySettings s_difficultySettings;

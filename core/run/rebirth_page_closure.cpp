@@ -39,6 +39,7 @@ bool RebirthPageClosure::Open() {
     m_onAdRewarded = [weak = weak_from_this()] {
         if (std::shared_ptr<RebirthPageClosure> offer = weak.lock()) offer->OnAdRewarded();
     };
+    m_open = true;
     dialog.InitADData(
         rebirth_need_ad, PlayerRunData::RebirthAdsWatched, PlayerRunData::RebirthsLeft,
         ClientStaticConfig::Instance().RebirthCount, [self] { self->OnWatchAd(); }, [self] { self->OnGiveUp(); });
@@ -48,16 +49,32 @@ bool RebirthPageClosure::Open() {
 void RebirthPageClosure::OnWatchAd() {
     ServicesPort& services = Port<ServicesPort>::Get();
     services.SendEvent("RewardAD_Buy_Rebirth", "");
-    services.ShowAD(REWARDED_VIDEO, m_onAdRewarded);
+    services.ShowAD(REWARDED_VIDEO, m_onAdRewarded, [weak = weak_from_this(), rewards = m_rewards] {
+        if (std::shared_ptr<RebirthPageClosure> offer = weak.lock()) offer->OnAdClosed(rewards);
+    });
+}
+
+void RebirthPageClosure::OnAdClosed(int rewards) {
+    if (!m_open || m_rewards != rewards) return;
+    engine::Log::Info("rebirth offer: the ad ended without a reward; the offer is given up");
+    Port<ADBuyUIPort>::Get().Hide();
+    OnGiveUp();
 }
 
 void RebirthPageClosure::OnAdRewarded() {
+    // A reward that comes after the offer was given up cannot bring back a death that has gone on.
+    if (!m_open) {
+        engine::Log::Warning("rebirth offer: a reward came after the offer was over; it revives nobody");
+        return;
+    }
+    m_rewards += 1;
     PlayerRunData::RebirthAdsWatched += 1;
     if (PlayerRunData::RebirthAdsWatched < rebirth_need_ad) {
         Port<ADBuyUIPort>::Get().UpdateADText(rebirth_need_ad, PlayerRunData::RebirthAdsWatched,
                                               PlayerRunData::RebirthsLeft, ClientStaticConfig::Instance().RebirthCount);
         return;
     }
+    m_open = false;
     engine::Time::setTimeScale(1.0f);
     PlayerRunData::RebirthsLeft -= 1;
     PlayerRunData::RebirthAdsWatched = 0;
@@ -70,6 +87,12 @@ void RebirthPageClosure::OnAdRewarded() {
 }
 
 void RebirthPageClosure::OnGiveUp() {
+    // The fallback of a rewardless ad and the dialog's button may both come; the death goes on once.
+    if (!m_open) {
+        engine::Log::Warning("rebirth offer: given up after the offer was over; nothing happens");
+        return;
+    }
+    m_open = false;
     engine::Time::setTimeScale(1.0f);
     if (m_die) m_die();
 }

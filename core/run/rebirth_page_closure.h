@@ -8,7 +8,8 @@
 class MainService;
 
 /// One rebirth offer: the death it holds back and the counts it was opened with. Watching enough rewarded videos
-/// revives the local player; giving up lets the death go on.
+/// revives the local player; giving up lets the death go on, and so does a watch whose ad ends without a reward,
+/// so that no failed, skipped or silent ad holds the run.
 class RebirthPageClosure final : public std::enable_shared_from_this<RebirthPageClosure> {
 public:
     RebirthPageClosure(MainService& service, std::function<void()> die);
@@ -17,15 +18,21 @@ public:
     bool Open();
     /// The watch button: asks for a rewarded video, whose reward counts toward the revive.
     void OnWatchAd();
-    /// One rewarded video watched: the counts move on, and enough of them revive the player.
+    /// One rewarded video watched: the counts move on, and enough of them revive the player. Nothing once the
+    /// offer is over.
     void OnAdRewarded();
-    /// The give-up button: time runs again and the death goes on.
+    /// The give-up button: time runs again and the death goes on. Nothing once the offer is over.
     void OnGiveUp();
 
     int rebirth_need_ad = 0;
 
 private:
+    /// The request of the watch that had seen `rewards` rewards is over: without a new one, the offer is given up.
+    void OnAdClosed(int rewards);
+
     engine::Ref<MainService> m_service;
     std::function<void()> m_die;
     std::function<void()> m_onAdRewarded;
+    int m_rewards = 0;
+    bool m_open = false;
 };

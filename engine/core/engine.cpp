@@ -18,6 +18,8 @@ Engine::Engine(uint32_t seed) : m_random(std::make_unique<RandomService>(seed)),
 }
 
 Engine::~Engine() {
+    // The end is told while every object still stands, as a window closed in the middle of a run tells it.
+    m_application.Quit();
     m_lifecycle.BeginShutdown();
     m_scenes.UnloadAll();
     m_lifecycle.FlushDestroys();

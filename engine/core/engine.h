@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
@@ -33,6 +34,7 @@ public:
     void Step(float unscaledDelta);
 
     TimeState& GetTime() { return m_time; }
+    Application& GetApplication() { return m_application; }
     SceneManager& Scenes() { return m_scenes; }
     TemplateRegistry& Templates() { return m_templates; }
     RoutineScheduler& Routines() { return m_routines; }
@@ -71,6 +73,7 @@ private:
 
     // Declaration order is teardown order reversed: scenes go first, while routines and lifecycle still exist.
     TimeState m_time;
+    Application m_application;
     std::unique_ptr<RandomService> m_random;
     std::vector<std::unique_ptr<System>> m_systems;
     Lifecycle m_lifecycle;

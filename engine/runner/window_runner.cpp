@@ -18,13 +18,19 @@ namespace {
 constexpr float FRAME_PERIOD = 1.0f / 60.0f;
 
 /// Starts the input frame and feeds it the window's events; true when the window was closed.
-bool PollWindow(SdlRenderBackend& window) {
+bool PollWindow(SdlRenderBackend& window, Application& application) {
     Input::NewFrame();
     bool closed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             closed = true;
+        }
+        // The desktop's nearest thing to a phone app going to the background and back.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            application.SetPaused(true);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            application.SetPaused(false);
         }
         if (WindowRunner::IsFullscreenToggle(event)) {
             // The window's business, not the game's: the Return of Alt+Enter presses nothing.
@@ -71,7 +77,7 @@ std::optional<int64_t> WindowRunner::Run(Engine& engine, const RunOptions& optio
     FrameClock clock(options.fixedDelta);
     int64_t frames = 0;
     while (!engine.QuitRequested() && (!options.frames || frames < *options.frames)) {
-        if (PollWindow(window)) break;
+        if (PollWindow(window, engine.GetApplication())) break;
         if (!options.fixedDelta) clock.WaitForFrameEnd(FRAME_PERIOD);
         // Every frame is kept while a screenshot is wanted: which one is last is known only afterwards.
         if (!screenshotFile.empty()) render.CaptureNextFrame();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -68,11 +69,14 @@ std::vector<int> LevelTime(int difficulty) {
 /// Whole headless runs of the game binary, one per play mode, each from a fresh preference file.
 class RunModesE2ETest : public ::testing::TestWithParam<ModeCase> {
 protected:
-    RunModesE2ETest() : prefs(TempFile(".db")), data(TempFile("-data")) {}
+    // The preferences get a folder of their own: the analytics records are written beside them.
+    RunModesE2ETest() : userData(TempFile("-user")), prefs(userData / "prefs.db"), data(TempFile("-data")) {
+        std::filesystem::remove_all(userData);
+        std::filesystem::create_directories(userData);
+    }
     ~RunModesE2ETest() override {
         std::filesystem::remove_all(data);
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(prefs.string() + suffix);
+        std::filesystem::remove_all(userData);
     }
 
     static std::filesystem::path TempFile(const std::string& suffix) {
@@ -137,6 +141,18 @@ protected:
         return " --data-dir " + data.string();
     }
 
+    /// The ids of the analytics events the run recorded, in order.
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> events;
+        std::ifstream in(userData / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json record = nlohmann::json::parse(line);
+            if (record.at("kind") == "event") events.push_back(record.at("id"));
+        }
+        return events;
+    }
+
+    std::filesystem::path userData;
     std::filesystem::path prefs;
     std::filesystem::path data;
     std::string output;
@@ -217,6 +233,12 @@ TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWav
             EXPECT_EQ(last.wave, LastWave()) << "won only in the last wave";
         }
     }
+    const std::vector<std::string> events = AnalyticsEvents();
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events.front(), "scene_Splash");
+    const auto start = std::find(events.begin(), events.end(), "StartGame");
+    EXPECT_NE(std::find(start, events.end(), run.won ? "GameSuccess" : "GameFailRole"), events.end())
+        << "the run's end is counted after its start";
 }
 
 // Seeds that show the most of each mode: Single reaches the boss wave, a tougher player goes past it in Endless,

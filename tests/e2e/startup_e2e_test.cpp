@@ -17,9 +17,13 @@ constexpr const char* CONFIG = "/Vantomel/ClientConfig/1.00/ClientDynamicConfig_
 /// Whole headless runs of the game binary from a fresh preference file.
 class StartupE2ETest : public ::testing::Test {
 protected:
-    StartupE2ETest() : prefs(TempFile(".db")), errorsFile(TempFile(".err")) { Clean(); }
+    // The preferences get a folder of their own: the analytics records are written beside them.
+    StartupE2ETest() : userData(TempFile("-user")), prefs(userData / "prefs.db"), errorsFile(TempFile(".err")) {
+        std::filesystem::remove_all(userData);
+        std::filesystem::create_directories(userData);
+    }
     ~StartupE2ETest() override {
-        Clean();
+        std::filesystem::remove_all(userData);
         std::filesystem::remove(errorsFile);
     }
 
@@ -48,11 +52,13 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    /// A fresh preference file, as on a first start.
     void Clean() {
         for (const char* suffix : {"", "-wal", "-shm"})
             std::filesystem::remove(prefs.string() + suffix);
     }
 
+    std::filesystem::path userData;
     std::filesystem::path prefs;
     std::filesystem::path errorsFile;
     int status = -1;

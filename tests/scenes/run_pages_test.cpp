@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/framework/game_events.h"
 #include "core/framework/port.h"
+#include "core/framework/services_port.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
 #include "core/run/ad_buy_ui_port.h"
@@ -11,6 +18,8 @@
 #include "core/run/main_service.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "scenes/game_level/game_level_scene.h"
 #include "tests/support/run_scene_fixture.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
@@ -117,20 +126,94 @@ TEST_F(RunPagesTest, PagesLeftAloneTakeTheFirstChoicesBuyWhatCanBePaidAndGoOnToT
     EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
 }
 
-TEST_F(RunPagesTest, ADeathWithRevivesLeftIsGivenUpOnTheDesktopAndLosesTheRun) {
+/// Every rewarded video pays at once; every event is noted.
+class PayingServices final : public ServicesPort {
+public:
+    bool ShowAD(int /*kind*/, std::function<void()> onReward, std::function<void()> onClose) override {
+        if (onReward) onReward();
+        if (onClose) onClose();
+        return true;
+    }
+    void SendEvent(std::string_view id, std::string_view label) override {
+        events.push_back(std::string(id) + " " + std::string(label));
+    }
+
+    std::vector<std::string> events;
+};
+
+/// The dialog's watch after its wait, in real frames: the offer holds the game at time scale 0.
+constexpr int DIALOG_FRAMES = static_cast<int>(ADBuyUI::DEFAULT_CHOICE_SECONDS * 60.0f);
+
+TEST_F(RunPagesTest, ADeathWithRevivesLeftWaitsForTheDialogsWatchWhoseAdShowsNothingAndLosesTheRun) {
     PlayerRunData::RebirthsLeft = 2;
     FirstPlayerController& player = Player();
     player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
     EXPECT_TRUE(player.IsDead);
-    EXPECT_EQ(GameManager::MatchState(), MatchState::Finish);
+    ASSERT_TRUE(Port<ADBuyUIPort>::Get().IsShown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Step(DIALOG_FRAMES - 5);
+    EXPECT_NE(GameManager::MatchState(), MatchState::Finish) << "a moment to choose";
+    Step(10);
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Finish) << "no ad could be shown: the offer is given up";
     EXPECT_TRUE(service->RunLost);
     EXPECT_FALSE(Port<ADBuyUIPort>::Get().IsShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     Port<GameFinishPagePort>::Get().ShowPage();
     const UIGameFinish* finish = Find<UIGameFinish>();
     ASSERT_NE(finish, nullptr);
     EXPECT_TRUE(finish->IsShown());
     EXPECT_FALSE(finish->Won());
     EXPECT_EQ(finish->Wave(), 1);
+}
+
+TEST_F(RunPagesTest, ADeathWithRevivesLeftIsRevivedByTheDialogsWatchWhenTheVideoPays) {
+    auto owned = std::make_unique<PayingServices>();
+    PayingServices& services = *owned;
+    Port<ServicesPort>::Install(std::move(owned));
+    PlayerRunData::RebirthsLeft = 2;
+    FirstPlayerController& player = Player();
+    player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
+    Step(DIALOG_FRAMES + 5);
+    EXPECT_FALSE(player.IsDead);
+    EXPECT_EQ(PlayerRunData::RebirthsLeft, 1);
+    EXPECT_FALSE(Port<ADBuyUIPort>::Get().IsShown());
+    EXPECT_EQ(services.events, std::vector<std::string>{"RewardAD_Buy_Rebirth "});
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
+}
+
+TEST_F(RunPagesTest, TheFinishPageCountsTheRunsOutcomeWithTheModeLabel) {
+    for (const bool win : {true, false}) {
+        auto owned = std::make_unique<PayingServices>();
+        PayingServices& services = *owned;
+        Port<ServicesPort>::Install(std::move(owned));
+        GameManager::SetMatchState(MatchState::Playing);
+        GameManager::Instance()->GameFinish(win);
+        Find<UIGameFinish>()->ShowPage();
+        ASSERT_FALSE(services.events.empty());
+        EXPECT_EQ(services.events.back(), win ? "GameWin Single_Normal_Normal" : "GameFail Single_Normal_Normal");
+    }
+}
+
+TEST_F(RunPagesTest, AFinishPageLeftAloneGoesBackToTheMenuInRealTimeWithTheDifficultyCleared) {
+    engine.Scenes().RegisterScene("Menu", [](engine::Scene&) {});
+    GameManager::Instance()->GameFinish(false);
+    engine::Time::setTimeScale(0.0f);
+    Find<UIGameFinish>()->ShowPage();
+    const int waitFrames = static_cast<int>(UIGameFinish::DEFAULT_CHOICE_SECONDS * 60.0f);
+    Step(waitFrames - 5);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->Name(), GameLevelScene::NAME);
+    Step(10);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->Name(), "Menu");
+    EXPECT_EQ(GameManager::GameDifficulty, -1);
+}
+
+TEST_F(RunPagesTest, TheRunsEndOpensTheFinishPageOnceItsBannerHasBeenShown) {
+    const UIGameFinish* finish = Find<UIGameFinish>();
+    ASSERT_NE(finish, nullptr);
+    GameManager::Instance()->GameFinish(false);
+    Step();
+    EXPECT_FALSE(finish->IsShown()) << "the banner first";
+    EXPECT_TRUE(StepUntil(10.0f, [&] { return finish->IsShown(); }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/framework/port.h"
 #include "core/framework/services_port.h"
@@ -10,11 +11,15 @@
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "core/run/random_names_port.h"
+#include "engine/analytics/analytics_sdk.h"
 #include "engine/io/resources.h"
 #include "engine/io/web_request.h"
 #include "lobby/random_names.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/scene_catalog.h"
+#include "services/ads/ad_mgr_listener.h"
+#include "services/analytics/umeng_manager.h"
+#include "services/analytics/umeng_sdk_host.h"
 #include "services/platform_services.h"
 #include "tests/support/engine_fixture.h"
 
@@ -69,6 +74,28 @@ TEST_F(ScenePortsTest, ABotMadeInTheRunIsNamedFromTheNicknameTable) {
     PlayerEntry* bot = PlayerManager::ins.Get()->InitPlayer();
     ASSERT_NE(bot, nullptr);
     EXPECT_NE(std::ranges::find(RandomNames::NAMES, bot->Name), RandomNames::NAMES.end()) << bot->Name;
+}
+
+TEST_F(ScenePortsTest, StartUpKeepsTheAdListenerAndAnAnalyticsHostThatCountsFromTheSplashOn) {
+    std::vector<std::string> events;
+    engine::AnalyticsSdk::Current().Recorded.Add([&](const engine::AnalyticsRecord& record) {
+        if (record.kind == engine::AnalyticsRecord::Kind::EVENT) events.push_back(record.id);
+    });
+    LoadFirstScene();
+    const engine::Scene& kept = engine.Scenes().KeptScene();
+    ASSERT_NE(ADMgrListener::Instance(), nullptr);
+    EXPECT_EQ(&ADMgrListener::Instance()->GetSceneObject().GetScene(), &kept);
+    EXPECT_TRUE(UmengSDKHost::IsReady());
+    const UmengManager* manager = engine.Scenes().FindObjectOfType<UmengManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(&manager->GetSceneObject().GetScene(), &kept);
+
+    StepStartup();
+    Step(10);
+    ASSERT_GE(events.size(), 2u) << "the splash, then the run's start";
+    EXPECT_EQ(events[0], "scene_Splash");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "scene_Splash"), 1);
+    EXPECT_NE(std::find(events.begin(), events.end(), "StartGame"), events.end());
 }
 
 }  // namespace

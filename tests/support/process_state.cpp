@@ -13,6 +13,7 @@
 #include "core/run/ui_match_infor.h"
 #include "engine/core/debug_build.h"
 #include "engine/core/fatal_failure.h"
+#include "engine/core/local_date.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
 #include "engine/io/resources.h"
@@ -21,6 +22,8 @@
 #include "services/ads/ad_mgr_listener.h"
 #include "services/ads/ad_show_dispatcher.h"
 #include "services/ads/advertisement.h"
+#include "services/analytics/analytics_settings.h"
+#include "services/analytics/umeng_sdk_host.h"
 
 namespace test {
 
@@ -41,6 +44,9 @@ void ResetProcessState() {
     ADShowDispatcher::Reset();
     ADManagerRegistry::Reset();
     Advertisement::Reset();
+    AnalyticsSettings::Reset();
+    UmengSDKHost::Reset();
+    engine::LocalDate::Reset();
     engine::Input::Reset();
     engine::Localizer::Reset();
     engine::Resources::ReleaseAll();

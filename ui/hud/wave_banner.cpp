@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/framework/port.h"
+#include "core/run/game_finish_page_port.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -31,4 +32,8 @@ void WaveBanner::ShowWaveNumber(std::string_view text) {
 
 void WaveBanner::TypeBanner(std::string_view text, float /*seconds*/) {
     SetText(PassLevel, text);
+}
+
+void WaveBanner::ShowFinishPage() {
+    Port<GameFinishPagePort>::Get().ShowPage();
 }

@@ -9,7 +9,8 @@ class Text;
 }  // namespace engine::ui
 
 /// The run HUD's wave texts: the seconds left, the wave number and the banner. It is the wave timer's HUD while
-/// it lives; the banner is set whole, and the tint, the Live level slider and the finish page are not built yet.
+/// it lives; the banner is set whole, the tint and the Live level slider are not built yet, and the finish page is
+/// the run scene's own.
 class WaveBanner final : public engine::Component, public MatchInfoPort {
 public:
     void Awake() override;
@@ -18,6 +19,7 @@ public:
     void ShowCountdown(std::string_view text) override;
     void ShowWaveNumber(std::string_view text) override;
     void TypeBanner(std::string_view text, float seconds) override;
+    void ShowFinishPage() override;
 
     engine::Ref<engine::ui::Text> CountDownTime;
     engine::Ref<engine::ui::Text> GameRound;

@@ -17,12 +17,18 @@ void ADBuyUI::InitADData(int adsNeeded, int adsWatched, int usesLeft, int usesPe
     m_onYes = std::move(onYes);
     m_onNo = std::move(onNo);
     UpdateADText(adsNeeded, adsWatched, usesLeft, usesPerRun);
-    // No rewarded video completes here yet: waiting for one would hold the run for ever.
-    OnClickNo();
 }
 
 void ADBuyUI::UpdateADText(int adsNeeded, int adsWatched, int usesLeft, int usesPerRun) {
     engine::Log::Info("{}: {}/{} ads watched, {}/{} left", Name(), adsWatched, adsNeeded, usesLeft, usesPerRun);
+    StopRoutine("Watch");
+    StartRoutine("Watch", WatchWhenLeftAlone());
+}
+
+engine::Routine ADBuyUI::WatchWhenLeftAlone() {
+    // Real time: the offer holds the game at time scale 0.
+    co_await engine::WaitForSecondsRealtime{DEFAULT_CHOICE_SECONDS};
+    if (m_shown) OnClickYes();
 }
 
 void ADBuyUI::OnClickYes() {

@@ -4,7 +4,9 @@
 #include "combat/items/item_service.h"
 #include "combat/items/shop_offer.h"
 #include "core/framework/app_state.h"
+#include "core/framework/client_static_config.h"
 #include "core/framework/game_events.h"
+#include "core/framework/pause_ad.h"
 #include "core/framework/scene_instance.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
@@ -51,6 +53,7 @@ void UIInGameShop::ShowShopPage() {
         Offers = items->GenerateShopOffers(OfferWave(), OFFER_COUNT, Offers, nullptr);
     }
     m_open = true;
+    PauseAd::Play(*this, &ClientStaticConfig::EnableStartShopAD);
 }
 
 int UIInGameShop::Price(const ShopOffer& offer) {

@@ -21,7 +21,7 @@ public:
     static UIInGameShop* Instance();
 
     void Update() override;
-    /// Opens the shop on fresh offers for the wave just played.
+    /// Opens the shop on fresh offers for the wave just played, then asks for the shop's ad.
     void ShowShopPage();
     /// The offer's price in the local player's shop currency.
     static int Price(const ShopOffer& offer);

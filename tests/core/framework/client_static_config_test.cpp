@@ -4,7 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
 #include "core/framework/client_config_document.h"
+#include "core/framework/first_scene.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -114,6 +120,23 @@ TEST(ClientStaticConfigTest, AFloodOfUnknownNamesStillMapsTheFields) {
     auto config = ClientStaticConfig::FromJson(text);
     ASSERT_TRUE(config);
     EXPECT_EQ(config->RebirthCount, 5);
+}
+
+TEST(ClientStaticConfigTest, TheBundledConfigurationMapsWithoutAComplaintAndAsksForCSJAdsAtThePauses) {
+    std::ifstream in(std::string(MARROWVALE_DATA_DIR) + "/config/" + std::string(FirstScene::CONFIG_PATH));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::LogCapture log;
+    const std::optional<ClientStaticConfig> config = ClientStaticConfig::FromJson(text);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 0);
+    for (const auto* order :
+         {&config->OrderADBanner, &config->OrderADFullScreen, &config->OrderADReward, &config->OrderADInterstitial})
+        EXPECT_THAT(*order, ElementsAre("CSJ"));
+    EXPECT_EQ(config->EnableStartWaveAD, 0) << "no ad covers a running wave";
+    EXPECT_EQ(config->EnableStartShopAD, 0);
+    EXPECT_EQ(config->EnableEndWaveAD, 4);
+    EXPECT_EQ(config->EnableEndGameAD, 2);
+    EXPECT_EQ(config->EnableBackToGameloginAD, 4);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "core/framework/app_state.h"
 #include "core/run/map_mananger.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -67,6 +68,13 @@ TEST(GameUtilsParseTest, ParsesWithDefaultsAndReportsBadText) {
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 1);
     EXPECT_FALSE(GameUtils::ParseBool("yes"));
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 2);
+}
+
+TEST(GameUtilsParseTest, AMembersNameReadsBackAsTheMemberAndAValueWithoutOneHasNoName) {
+    for (const PlayMode mode : {PlayMode::Single, PlayMode::Cooperation, PlayMode::Live})
+        EXPECT_EQ(GameUtils::ParseEnum<PlayMode>(GameUtils::EnumName(mode)), mode);
+    EXPECT_EQ(GameUtils::EnumName(PlayMode::Live), "Live");
+    EXPECT_EQ(GameUtils::EnumName(static_cast<PlayMode>(9)), "");
 }
 
 TEST(GameUtilsRangeTest, RangeAndFacingTables) {

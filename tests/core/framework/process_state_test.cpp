@@ -12,11 +12,13 @@
 #include "core/framework/startup_settings.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/local_date.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "services/ads/ad_manager_registry.h"
 #include "services/ads/ad_mgr_listener.h"
 #include "services/ads/advertisement.h"
+#include "services/analytics/analytics_settings.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ TEST(ProcessStateTest, EveryHolderComesBackAsAtLaunch) {
             engine.Scenes().KeptScene().CreateObject("ADMgrListener").AddComponent<ADMgrListener>();
         listener.Register([&](bool) { ++heard; });
     }
+    AnalyticsSettings::Instance().AppKey = "ffffffffffffffffffffffff";
+    engine::LocalDate::Override("2031-02-03");
 
     test::ResetProcessState();
 
@@ -66,6 +70,8 @@ TEST(ProcessStateTest, EveryHolderComesBackAsAtLaunch) {
         engine.Step(2.0f);
     }
     EXPECT_EQ(heard, 0) << "no pending ad callback is left";
+    EXPECT_EQ(AnalyticsSettings::Instance().AppKey, "a51f0c93e27d4b86f1a0c5e9");
+    EXPECT_NE(engine::LocalDate::TodayText(), "2031-02-03");
 }
 
 TEST(ProcessStateTest, AMissingResourceIsLookedForAgainAfterTheReset) {

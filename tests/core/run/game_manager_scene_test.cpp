@@ -257,7 +257,7 @@ public:
     void SendEvent(std::string_view id, std::string_view label) override {
         events.push_back(std::string(id) + " " + std::string(label));
     }
-    bool ShowAD(int kind, std::function<void()> /*onReward*/) override {
+    bool ShowAD(int kind, std::function<void()> /*onReward*/, std::function<void()> /*onClose*/) override {
         ads.push_back(kind);
         return false;
     }

@@ -15,6 +15,7 @@
 #include "core/run/level_up_page_port.h"
 #include "core/run/main_service.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "tests/core/run/main_service_fixture.h"
 
@@ -48,18 +49,32 @@ public:
     std::function<void()> no;
 };
 
-/// Every rewarded video completes at once.
+/// Every rewarded video completes at once, then closes.
 class RewardingServices final : public ServicesPort {
 public:
-    bool ShowAD(int kind, std::function<void()> onReward) override {
+    bool ShowAD(int kind, std::function<void()> onReward, std::function<void()> onClose) override {
         kinds.push_back(kind);
         onReward();
+        if (onClose) onClose();
         return true;
     }
     void SendEvent(std::string_view id, std::string_view /*label*/) override { events.emplace_back(id); }
 
     std::vector<int> kinds;
     std::vector<std::string> events;
+};
+
+/// Shows every ad and holds its callbacks until the test ends it.
+class HeldAdServices final : public ServicesPort {
+public:
+    bool ShowAD(int /*kind*/, std::function<void()> onReward, std::function<void()> onClose) override {
+        reward = std::move(onReward);
+        close = std::move(onClose);
+        return true;
+    }
+
+    std::function<void()> reward;
+    std::function<void()> close;
 };
 
 class RecordingLevelUpPage final : public LevelUpPagePort {
@@ -177,6 +192,77 @@ TEST_F(MainServiceRebirthTest, EveryLevelIsQueuedWithOneMoreMaximumHealthAndTheW
     PlayerRunData::CurrentWave = REGULAR_WAVES - 1;
     GameEvents::RaiseWaveOver();
     EXPECT_EQ(page->opened, 1) << "the last wave opens no page";
+}
+
+/// How one watched ad ends.
+struct AdEnding {
+    const char* name;
+    bool shown;
+    bool rewarded;
+};
+
+class MainServiceRebirthAdEndingTest : public MainServiceRebirthTest, public ::testing::WithParamInterface<AdEnding> {};
+
+TEST_P(MainServiceRebirthAdEndingTest, AWatchWhoseAdEndsWithoutARewardGivesTheOfferUp) {
+    auto owned = std::make_unique<HeldAdServices>();
+    HeldAdServices& ads = *owned;
+    // An ad that is not shown is the defaults': no services at all.
+    Port<ServicesPort>::Install(GetParam().shown ? std::move(owned) : nullptr);
+    PlayerRunData::RebirthsLeft = 1;
+    KillPlayer();
+    ASSERT_TRUE(dialog->shown);
+    dialog->yes();
+    if (GetParam().shown) {
+        EXPECT_FALSE(Finished()) << "the offer waits while the ad plays";
+        if (GetParam().rewarded) ads.reward();
+        ads.close();
+    }
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(player->IsDead, !GetParam().rewarded);
+    EXPECT_EQ(Finished(), !GetParam().rewarded);
+    EXPECT_EQ(dialog->shown, GetParam().rewarded) << "a given-up offer closes at once, a revive's after its frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, MainServiceRebirthAdEndingTest,
+                         ::testing::Values(AdEnding{"NothingShown", false, false},
+                                           AdEnding{"ClosedWithoutReward", true, false},
+                                           AdEnding{"RewardedThenClosed", true, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MainServiceRebirthTest, OnlyTheWatchThatBroughtNoRewardGivesUpAnOfferOfTwoVideos) {
+    auto owned = std::make_unique<HeldAdServices>();
+    HeldAdServices& ads = *owned;
+    Port<ServicesPort>::Install(std::move(owned));
+    ClientStaticConfig::Instance().RebirthNeedADCount = 2;
+    PlayerRunData::RebirthsLeft = 1;
+    KillPlayer();
+    dialog->yes();
+    ads.reward();
+    ads.close();
+    EXPECT_TRUE(dialog->shown) << "one of two watched";
+    EXPECT_FALSE(Finished());
+    dialog->yes();
+    ads.close();
+    EXPECT_TRUE(Finished());
+    EXPECT_EQ(PlayerRunData::RebirthsLeft, 1);
+}
+
+TEST_F(MainServiceRebirthTest, ARewardOrAGiveUpAfterTheOfferIsOverChangesNothing) {
+    auto owned = std::make_unique<HeldAdServices>();
+    HeldAdServices& ads = *owned;
+    Port<ServicesPort>::Install(std::move(owned));
+    PlayerRunData::RebirthsLeft = 1;
+    KillPlayer();
+    dialog->yes();
+    ads.close();
+    ASSERT_TRUE(Finished());
+    engine::LogCapture log;
+    ads.reward();
+    dialog->ClickNo();
+    EXPECT_TRUE(player->IsDead);
+    EXPECT_EQ(PlayerRunData::RebirthsLeft, 1);
+    EXPECT_EQ(PlayerRunData::RebirthAdsWatched, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 2);
 }
 
 }  // namespace
