@@ -154,14 +154,18 @@ JavaValue SimulatedAdNetwork::Show(size_t format) {
         Log::Debug("{}.{}: no ad of {} is cached", m_row.javaClass, row.show, row.format);
         return answer(false);
     }
-    const CachedAd ad = cache.back();
+    // The game shows only the format's first target; a placement that shares its calls is played when the first
+    // has none, so the order of the loads never decides whose ad a show plays.
+    auto playing = std::find_if(cache.rbegin(), cache.rend(), [](const CachedAd& ad) { return ad.target == 0; });
+    if (playing == cache.rend()) playing = cache.rbegin();
+    const CachedAd ad = *playing;
     const ShowScript& script = ScriptFor(row, ad.placementId).show;
     if (script.outcome == ShowScript::Outcome::FAIL) {
         // The ad stays cached: a failed show did not use it.
         Send(row.targets[ad.target], &AdTarget::showFail);
         return answer(false);
     }
-    cache.pop_back();
+    cache.erase(std::next(playing).base());
     Play(format, ad.target, script);
     return answer(true);
 }

@@ -22,8 +22,8 @@ class SimulatedAdPanel;
 ///
 /// Formats shared by several managers: a load goes to the target whose placement tag its placement id contains,
 /// otherwise to the format's first target. Ads are cached per placement id (a second load of a cached placement
-/// refreshes it); "has" answers whether any ad of the format is cached, and a show plays the most recently cached
-/// one, with the callbacks of the target that loaded it.
+/// refreshes it); "has" answers whether any ad of the format is cached, and a show plays the first target's ad
+/// when one is cached, else the most recently cached one, with the callbacks of the target that loaded it.
 ///
 /// With the panel on (a window without the autoplay bot), a show whose script plays opens the simulated ad
 /// panel instead of playing its timed events: "shown" at once, then the script's completion or skip at the end

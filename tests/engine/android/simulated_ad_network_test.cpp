@@ -171,12 +171,13 @@ TEST_F(SimulatedAdNetworkTest, TheTwoFullScreenManagersAreToldApartByPlacementId
     EXPECT_TRUE(bridge.CallStatic<bool>("showFullScreenAd"));
     Run(2.0f);
     EXPECT_FALSE(bridge.CallStatic<bool>("hasFullScreenCachedFinished"));
-    const std::vector<std::string> expected{"TTNewInterADVideoShow",  "TTNewInterADVideoComplete",
-                                            "TTNewInterADVideoClose", "TTFullADVideoShow",
-                                            "TTFullADVideoComplete",  "TTFullADVideoClose"};
+    // The full-screen manager's ad plays first although the new interstitial loaded last.
+    const std::vector<std::string> expected{"TTFullADVideoShow",         "TTFullADVideoComplete",
+                                            "TTFullADVideoClose",        "TTNewInterADVideoShow",
+                                            "TTNewInterADVideoComplete", "TTNewInterADVideoClose"};
     EXPECT_EQ(Methods(), expected);
-    EXPECT_EQ(journal[2].object, "CSJNewInterstitialADMgr");
-    EXPECT_EQ(journal[3].object, "CSJFullscreenADMgr");
+    EXPECT_EQ(journal[2].object, "CSJFullscreenADMgr");
+    EXPECT_EQ(journal[3].object, "CSJNewInterstitialADMgr");
 }
 
 TEST_F(SimulatedAdNetworkTest, AScriptForOnePlacementLeavesTheOthersOnTheirFormatsScript) {
