@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/framework/client_config_document.h"
+#include "core/framework/client_static_config.h"
+#include "core/framework/port.h"
+#include "core/framework/services_port.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/ad_buy_ui_port.h"
+#include "core/run/game_manager.h"
+#include "core/run/main_service.h"
+#include "core/run/player_run_data.h"
+#include "engine/android/ad_script.h"
+#include "engine/android/android_side.h"
+#include "engine/android/simulated_ad_network.h"
+#include "engine/android/simulated_ad_networks.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/player_prefs.h"
+#include "services/ads/ad_mgr.h"
+#include "services/ads/ad_mgr_listener.h"
+#include "services/analytics/umeng_manager.h"
+#include "services/analytics/umeng_sdk_host.h"
+#include "services/platform_services.h"
+#include "tests/support/run_scene_fixture.h"
+
+namespace {
+
+using engine::android::AdEvent;
+using engine::android::AdScript;
+using engine::android::AndroidSide;
+using engine::android::LoadScript;
+using engine::android::ShowScript;
+using engine::android::SimulatedAdNetwork;
+using engine::android::SimulatedAdNetworks;
+
+constexpr char BUNDLED_CONFIG[] = "/config/Vantomel/ClientConfig/1.00/ClientDynamicConfig_17.json";
+// The stand-in dialog watches after two real seconds; the rewarded video then takes about one more.
+constexpr float OFFER_SECONDS = 6.0f;
+// Past the dispatcher's wait for an ad that reports nothing.
+constexpr float SILENT_AD_SECONDS = 70.0f;
+
+/// The run as the game reaches it: start-up's ad facade, reward listener and analytics host in the kept scene, the
+/// bundled configuration read by both, the simulated ad networks behind the Android side and the game's own
+/// services, with the preferences (and so the analytics records) in a folder of the test's own.
+class RewardedAdE2ETest : public test::RunSceneTest {
+protected:
+    RewardedAdE2ETest()
+        : userData(std::filesystem::temp_directory_path() /
+                   ("marrowvale-rewarded-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(userData);
+        std::filesystem::create_directories(userData);
+        engine.AddSystem(std::make_unique<engine::PreferenceStore>((userData / "prefs.db").string()));
+        SimulatedAdNetworks::Install(AndroidSide::Get(), {});
+        PlatformServices::Install();
+    }
+
+    /// Start-up's ad and analytics services; `throwingSubscriber` puts a listener that throws at every ad event
+    /// ahead of everyone else's.
+    void StartServices(bool throwingSubscriber = false) {
+        engine::SceneObject& kept = engine.Scenes().KeptScene().CreateObject("Services");
+        ADMgr& ads = kept.CreateChild("ADMgr").AddComponent<ADMgr>();
+        if (throwingSubscriber) {
+            for (ADMgr::AdEvent* event : {&ads.OnADLoadOk, &ads.OnADLoadFail, &ads.OnADShow, &ads.OnADClose,
+                                          &ads.OnADComplete, &ads.OnADClicked, &ads.OnADSkiped}) {
+                event->Add([](ADSDKType, const std::string&) { throw std::runtime_error("a broken listener"); });
+            }
+        }
+        kept.CreateChild("ADMgrListener").AddComponent<ADMgrListener>();
+        engine::SceneObject& analytics = kept.CreateChild("UmengSDKHost");
+        analytics.AddComponent<UmengSDKHost>();
+        analytics.AddComponent<UmengManager>();
+        Step();
+        std::ifstream in(std::string(MARROWVALE_DATA_DIR) + BUNDLED_CONFIG);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::optional<ClientConfigDocument> document = ClientConfigDocument::Parse(text);
+        ASSERT_TRUE(document.has_value());
+        Port<ServicesPort>::Get().InitAdSDK(*document);
+        ClientStaticConfig::SetInstance(ClientStaticConfig::FromDocument(*document));
+        Step(60);  // the first loads come back
+    }
+
+    ~RewardedAdE2ETest() override { std::filesystem::remove_all(userData); }
+
+    SimulatedAdNetwork& Csj() { return *SimulatedAdNetworks::Of(AndroidSide::Get(), SimulatedAdNetworks::CSJ); }
+
+    static FirstPlayerController& Player() {
+        return *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+    }
+
+    /// Starts the run with one revive left and lets the player die at once.
+    void DieWithAReviveLeft() {
+        LoadRun();
+        QuietArena();
+        DisarmPlayer();
+        PlayerRunData::RebirthsLeft = 1;
+        FirstPlayerController& player = Player();
+        player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
+        ASSERT_TRUE(player.IsDead);
+        ASSERT_TRUE(Port<ADBuyUIPort>::Get().IsShown()) << "the rebirth offer opens";
+    }
+
+    /// How many times each bridge method was called.
+    static int Calls(const char* method) {
+        const auto& calls = AndroidSide::Get().Calls();
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.method == method; }));
+    }
+
+    /// The ids of the analytics events in the records file, in order.
+    std::vector<std::string> RecordedEvents() const {
+        std::vector<std::string> events;
+        std::ifstream in(userData / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json record = nlohmann::json::parse(line);
+            if (record.at("kind") == "event") events.push_back(record.at("id"));
+        }
+        return events;
+    }
+
+    std::filesystem::path userData;
+};
+
+TEST_F(RewardedAdE2ETest, ARewardedVideoThroughTheCsjBridgeRevivesTheDyingPlayerOnce) {
+    StartServices();
+    EXPECT_TRUE(ADMgr::IsConfigAD()) << "the bundled configuration names the CSJ placements";
+    DieWithAReviveLeft();
+    const int watchedBefore = engine::PlayerPrefs::GetInt("WatchRewardProgress", 0);
+    ASSERT_TRUE(StepUntil(OFFER_SECONDS, [] { return !Player().IsDead; })) << "the reward revives the player";
+    Step(120);  // whatever the network still sends arrives
+    EXPECT_EQ(PlayerRunData::RebirthsLeft, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("WatchRewardProgress", 0), watchedBefore + 1) << "one reward, granted once";
+    EXPECT_FALSE(Port<ADBuyUIPort>::Get().IsShown());
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
+    EXPECT_EQ(Calls("showAd"), 1) << "the rewarded video shown through the bridge";
+
+    const std::vector<std::string> events = RecordedEvents();
+    const auto watch = std::find(events.begin(), events.end(), "RewardAD_Buy_Rebirth");
+    ASSERT_NE(watch, events.end());
+    const std::vector<std::string> road(watch, events.end());
+    const std::vector<std::string> expected{"RewardAD_Buy_Rebirth", "ev_ADReward_CSJReward_Request",
+                                            "ev_ADReward_CSJReward_Show", "ev_ADReward_CSJReward_Complete",
+                                            "ev_ADReward_CSJReward_Close"};
+    std::vector<std::string> rewardEvents;
+    std::copy_if(road.begin(), road.end(), std::back_inserter(rewardEvents),
+                 [](const std::string& id) { return id == "RewardAD_Buy_Rebirth" || id.starts_with("ev_ADReward_"); });
+    EXPECT_EQ(rewardEvents, expected);
+}
+
+/// One way an ad can go wrong, and whether the reward still comes.
+struct FailureCase {
+    const char* name;
+    AdScript script;
+    bool throwingSubscriber = false;
+    float seconds = OFFER_SECONDS;
+    bool revived = false;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+AdScript LoadFails() {
+    AdScript script;
+    script.load = {LoadScript::Outcome::FAILED, 0.2f, "no fill"};
+    return script;
+}
+
+AdScript Shown(ShowScript::Outcome outcome, std::vector<engine::android::TimedAdEvent> events = {}) {
+    AdScript script;
+    script.show.outcome = outcome;
+    if (!events.empty()) script.show.events = std::move(events);
+    return script;
+}
+
+class RewardedAdFailureE2ETest : public RewardedAdE2ETest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RewardedAdFailureE2ETest, TheOfferAlwaysEndsAndTheRunGoesOn) {
+    Csj().SetDefaultScript(GetParam().script);
+    StartServices(GetParam().throwingSubscriber);
+    DieWithAReviveLeft();
+    ASSERT_TRUE(StepUntil(GetParam().seconds, [] { return !Port<ADBuyUIPort>::Get().IsShown(); }))
+        << "the caller heard the ad's end";
+    Step(10);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(!Player().IsDead, GetParam().revived);
+    EXPECT_EQ(GameManager::MatchState(), GetParam().revived ? MatchState::Playing : MatchState::Finish)
+        << "revived, or the death completes and the run is lost";
+    EXPECT_EQ(PlayerRunData::RebirthsLeft, GetParam().revived ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AdFailures, RewardedAdFailureE2ETest,
+    ::testing::Values(FailureCase{"TheLoadFails", LoadFails()},
+                      FailureCase{"TheShowFails", Shown(ShowScript::Outcome::FAIL)},
+                      FailureCase{"ClosedBeforeTheEnd",
+                                  Shown(ShowScript::Outcome::PLAY, {{AdEvent::SHOWN, 0.0f}, {AdEvent::CLOSED, 0.5f}})},
+                      FailureCase{"Silence", Shown(ShowScript::Outcome::SILENCE), false, SILENT_AD_SECONDS},
+                      // This network counts a skipped video as watched.
+                      FailureCase{"Skipped",
+                                  Shown(ShowScript::Outcome::PLAY,
+                                        {{AdEvent::SHOWN, 0.0f}, {AdEvent::SKIPPED, 0.5f}, {AdEvent::CLOSED, 0.6f}}),
+                                  false, OFFER_SECONDS, true},
+                      FailureCase{"AThrowingSubscriber", AdScript{}, true, OFFER_SECONDS, true}),
+    [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
