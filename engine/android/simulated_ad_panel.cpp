@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/android/android_side.h"
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -55,6 +56,8 @@ SimulatedAdPanel& SimulatedAdPanel::Open(Request request) {
 }
 
 void SimulatedAdPanel::Awake() {
+    Time::suspend();
+    Application::Current().SetPaused(true);
     SceneObject& root = GetSceneObject();
     root.AddComponent<ui::Canvas>().SetSortingOrder(SORTING_ORDER);
     // The backdrop takes every touch, so nothing of the game beneath can be pressed while the ad is up.
@@ -77,6 +80,11 @@ void SimulatedAdPanel::Awake() {
     m_close = close;
     m_closeLabel = Label(closeObject, {}, BUTTON_FONT, INK, {0.0f, 0.0f}, BUTTON_SIZE);
     ShowRemaining();
+}
+
+void SimulatedAdPanel::OnDestroy() {
+    Time::resume();
+    if (!Time::isSuspended()) Application::Current().SetPaused(false);
 }
 
 void SimulatedAdPanel::Update() {
@@ -112,7 +120,9 @@ void SimulatedAdPanel::OnCloseClicked() {
 
 void SimulatedAdPanel::ShowRemaining() {
     const int seconds = static_cast<int>(std::ceil(m_remaining));
-    if (ui::Text* label = m_closeLabel.Get()) label->SetText(fmt::format("Reward in {} s", seconds));
+    // Only a rewarded video pays at the end; the other formats just keep the close button back.
+    const char* wait = m_request.format == "reward" ? "Reward in {} s" : "Close in {} s";
+    if (ui::Text* label = m_closeLabel.Get()) label->SetText(fmt::format(fmt::runtime(wait), seconds));
 }
 
 }  // namespace engine::android

@@ -12,9 +12,10 @@ class Text;
 
 namespace engine::android {
 
-/// The full-screen stand-in for an ad shown on the desktop, over everything and surviving scene loads. Its
-/// countdown runs on real time (the game may stand still meanwhile); its end sends the ad's completion, and only
-/// then does the close button work, which sends the close and removes the panel.
+/// The full-screen stand-in for an ad shown on the desktop, over everything and surviving scene loads. While it is
+/// up the application is paused and the game stands still, as behind an ad on a phone. Its countdown runs on real
+/// time; its end sends the ad's completion, and only then does the close button work, which sends the close and
+/// removes the panel.
 class SimulatedAdPanel final : public Component {
 public:
     static constexpr float COUNTDOWN_SECONDS = 5.0f;
@@ -37,6 +38,7 @@ public:
     explicit SimulatedAdPanel(Request request) : m_request(std::move(request)) {}
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     /// Removes the panel without a callback (the network closed the ad itself).

@@ -59,7 +59,7 @@ void Engine::Step(float unscaledDelta) {
     t.unscaledDeltaTime = delta;
     t.unscaledTime += delta;
     t.realtime += delta;
-    t.deltaTime = std::min(delta, t.maximumDeltaTime) * t.timeScale;
+    t.deltaTime = t.suspensions > 0 ? 0.0f : std::min(delta, t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
 
     ForEachSystem(&System::PollInput);

@@ -35,6 +35,16 @@ float Time::fixedDeltaTime() {
 void Time::setFixedDeltaTime(float seconds) {
     if (seconds > 0.0f) Engine::Current().GetTime().fixedDeltaTime = seconds;
 }
+void Time::suspend() {
+    ++Engine::Current().GetTime().suspensions;
+}
+void Time::resume() {
+    int& suspensions = Engine::Current().GetTime().suspensions;
+    if (suspensions > 0) --suspensions;
+}
+bool Time::isSuspended() {
+    return Clock().suspensions > 0;
+}
 float Time::realtimeSinceStartup() {
     return static_cast<float>(Clock().realtime);
 }

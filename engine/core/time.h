@@ -20,6 +20,12 @@ public:
     /// Real seconds since start-up (the sum of the unscaled frame deltas).
     static float realtimeSinceStartup();
     static int64_t frameCount();
+    /// While anything holds the game suspended (an ad over the whole screen, as an app stands still behind one on
+    /// a phone), game time and the fixed steps stand still whatever the time scale; real time goes on.
+    static void suspend();
+    /// Ends one `suspend`.
+    static void resume();
+    static bool isSuspended();
 };
 
 /// The clock's state, owned by the engine and advanced by its frame loop.
@@ -36,6 +42,7 @@ struct TimeState {
     /// A long frame counts as at most this much game time, so a stall does not explode the simulation.
     float maximumDeltaTime = 1.0f / 3.0f;
     int64_t frameCount = 0;
+    int suspensions = 0;
     bool inFixedStep = false;
 };
 

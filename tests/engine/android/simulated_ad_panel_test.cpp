@@ -7,6 +7,7 @@
 
 #include "engine/android/android_java_class.h"
 #include "engine/android/simulated_ad_networks.h"
+#include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -95,6 +96,27 @@ TEST_F(SimulatedAdPanelTest, ClosingTheBannerTakesItsPanelDownWithItsClose) {
     Step(2);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Methods(), (std::vector<std::string>{"OnADShow", "OnADClose"}));
+}
+
+TEST_F(SimulatedAdPanelTest, TheGameStandsStillAndThePlatformHearsAPauseWhileThePanelIsUp) {
+    std::vector<bool> pauses;
+    engine::Application::Current().OnPause.Add([&](bool paused) { pauses.push_back(paused); });
+    BindAndLoad("loadInteraction", {std::string("pos-i")});
+    Bridge().CallStatic("showInteractionAd");
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Label(*Panel()->CloseButton()), "Close in 5 s") << "only a rewarded video promises a reward";
+    const float before = engine::Time::time();
+    Step(60);
+    EXPECT_EQ(engine::Time::time(), before) << "no game time passes behind the ad";
+    EXPECT_EQ(pauses, std::vector<bool>{true});
+
+    Step(5 * 60);
+    Click(CLOSE_BUTTON);
+    Step();
+    EXPECT_EQ(Panel(), nullptr);
+    Step();
+    EXPECT_GT(engine::Time::time(), before) << "the game goes on once the ad is gone";
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
