@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/framework/client_config_document.h"
 #include "core/framework/client_static_config.h"
 #include "core/framework/port.h"
@@ -35,6 +33,7 @@
 #include "services/analytics/umeng_manager.h"
 #include "services/analytics/umeng_sdk_host.h"
 #include "services/platform_services.h"
+#include "tests/support/analytics_records.h"
 #include "tests/support/run_scene_fixture.h"
 
 namespace {
@@ -121,17 +120,6 @@ protected:
             std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.method == method; }));
     }
 
-    /// The ids of the analytics events in the records file, in order.
-    std::vector<std::string> RecordedEvents() const {
-        std::vector<std::string> events;
-        std::ifstream in(userData / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json record = nlohmann::json::parse(line);
-            if (record.at("kind") == "event") events.push_back(record.at("id"));
-        }
-        return events;
-    }
-
     std::filesystem::path userData;
 };
 
@@ -148,7 +136,7 @@ TEST_F(RewardedAdE2ETest, ARewardedVideoThroughTheCsjBridgeRevivesTheDyingPlayer
     EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
     EXPECT_EQ(Calls("showAd"), 1) << "the rewarded video shown through the bridge";
 
-    const std::vector<std::string> events = RecordedEvents();
+    const std::vector<std::string> events = test::RecordedAnalyticsEvents(userData);
     const auto watch = std::find(events.begin(), events.end(), "RewardAD_Buy_Rebirth");
     ASSERT_NE(watch, events.end());
     const std::vector<std::string> road(watch, events.end());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/analytics_records.h"
 #include "tests/support/shell_command.h"
 
 namespace {
@@ -141,17 +142,6 @@ protected:
         return " --data-dir " + data.string();
     }
 
-    /// The ids of the analytics events the run recorded, in order.
-    std::vector<std::string> AnalyticsEvents() const {
-        std::vector<std::string> events;
-        std::ifstream in(userData / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json record = nlohmann::json::parse(line);
-            if (record.at("kind") == "event") events.push_back(record.at("id"));
-        }
-        return events;
-    }
-
     std::filesystem::path userData;
     std::filesystem::path prefs;
     std::filesystem::path data;
@@ -233,7 +223,7 @@ TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWav
             EXPECT_EQ(last.wave, LastWave()) << "won only in the last wave";
         }
     }
-    const std::vector<std::string> events = AnalyticsEvents();
+    const std::vector<std::string> events = test::RecordedAnalyticsEvents(userData);
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(events.front(), "scene_Splash");
     const auto start = std::find(events.begin(), events.end(), "StartGame");
