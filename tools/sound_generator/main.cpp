@@ -2,12 +2,14 @@
 // resources root, with a list of the clips in each top folder. The same command always writes the same bytes.
 // Exits with 0 when every file was written, 1 on a write failure, 2 on bad arguments.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>

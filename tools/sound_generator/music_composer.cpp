@@ -16,9 +16,9 @@ std::vector<SoundEntry> MusicComposer::All() {
     const Chord bb{{58, 62, 65}, 46};
     const Chord em{{55, 59, 64}, 40};
     const Chord d{{54, 57, 62}, 38};
-    const Style menu{84.0f, 16, {am, f, c, g}, 4, 0, 8};
-    const Style wave1{132.0f, 24, {dm, bb, f, c}, 0, 4, 12};
-    const Style wave2{144.0f, 28, {em, c, g, d}, 0, 8, 16};
+    const Style menu{84.0f, 16, {am, f, c, g}, false, 4, 0, 8};
+    const Style wave1{132.0f, 24, {dm, bb, f, c}, true, 0, 4, 12};
+    const Style wave2{144.0f, 28, {em, c, g, d}, true, 0, 8, 16};
     // Music is long: a lower quality keeps each track near 150 KB.
     return {{"Music/Menu", Compose(menu), 0.7f, 22050, 0.15},
             {"Music/Wave1", Compose(wave1), 0.75f, 22050, 0.15},
@@ -28,7 +28,6 @@ std::vector<SoundEntry> MusicComposer::All() {
 Sequence MusicComposer::Compose(const Style& style) {
     const float beat = 60.0f / style.bpm;
     const float bar = beat * BEATS_PER_BAR;
-    const bool driving = style.drumsFrom == 0;
     Sequence sequence;
     const Voice pad{.wave = Wave::TRIANGLE,
                     .length = bar,
@@ -42,9 +41,9 @@ Sequence MusicComposer::Compose(const Style& style) {
         const Chord& chord = style.progression[static_cast<size_t>(i) % style.progression.size()];
         const float start = bar * static_cast<float>(i);
         sequence.AddChord(start, pad, chord.notes);
-        AddBass(sequence, start, beat, chord, driving);
-        if (i >= style.drumsFrom) AddDrums(sequence, start, beat, !driving);
-        if (i >= style.arpFrom) AddArpeggio(sequence, start, beat, chord, driving);
+        AddBass(sequence, start, beat, chord, style.driving);
+        if (i >= style.drumsFrom) AddDrums(sequence, start, beat, !style.driving);
+        if (i >= style.arpFrom) AddArpeggio(sequence, start, beat, chord, style.driving);
         if (i >= style.melodyFrom) AddMelody(sequence, start, beat, chord, i);
     }
     sequence.SetLoopLength(bar * static_cast<float>(style.bars));

@@ -20,7 +20,9 @@ private:
         float bpm;
         int bars;
         std::vector<Chord> progression;
-        /// From which bar each layer joins; a layer at `bars` or above never plays.
+        /// Eighth-note bass, sixteenth arpeggio and a full kit, against a held bass and off-beat hats.
+        bool driving;
+        /// From which bar each layer joins.
         int drumsFrom;
         int arpFrom;
         int melodyFrom;

@@ -10,7 +10,8 @@ class Noise;
 struct Voice {
     enum class Wave { SINE, TRIANGLE, SQUARE, SAW, NOISE };
 
-    /// For `NOISE` the glide moves the low-pass cutoff instead of a pitch (a whoosh is a rising cutoff).
+    /// For `NOISE` the glide moves the low-pass cutoff instead of a pitch (a whoosh is a rising cutoff), and
+    /// `noise`, `lowpassHz` and the vibrato do not apply.
     Wave wave = Wave::SINE;
     float startHz = 440.0f;
     float endHz = 440.0f;
