@@ -114,6 +114,30 @@ TEST_F(AudioLoopbackTest, SoundIsPlacedRelativeToTheListener) {
     }
 }
 
+TEST_F(AudioLoopbackTest, TheMixFollowsTheVolumeAndTheOneShotScale) {
+    double fullLoudness = 0.0;
+    for (const float volume : {1.0f, 0.5f, 0.25f, 0.0f}) {
+        SCOPED_TRACE(volume);
+        engine::AudioSource& source = Tone({}, 0.0f);
+        source.setVolume(volume);
+        Step(1, DELTA);
+        size_t start = audio.Recording().size();
+        Step(5, DELTA);
+        const double loudness = Measure(start).left;
+        if (volume == 1.0f) fullLoudness = loudness;
+        EXPECT_NEAR(loudness, fullLoudness * volume, fullLoudness * 0.02);
+
+        source.Stop();
+        source.PlayOneShot(test::ToneClip(2.0f), 0.5f);
+        Step(1, DELTA);
+        start = audio.Recording().size();
+        Step(5, DELTA);
+        EXPECT_NEAR(Measure(start).left, fullLoudness * volume * 0.5, fullLoudness * 0.02);
+        source.Stop();
+        Step(1, DELTA);
+    }
+}
+
 TEST_F(AudioLoopbackTest, APositionalSourceBeyondTheMaximumDistanceIsSilent) {
     Tone({0.0f, 2500.0f}, 1.0f);
     Step(10, DELTA);
