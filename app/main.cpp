@@ -16,6 +16,7 @@
 #include "engine/android/ad_script.h"
 #include "engine/android/android_side.h"
 #include "engine/android/simulated_ad_networks.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/fatal_failure.h"
 #include "engine/io/player_prefs.h"
@@ -49,6 +50,7 @@ struct Options {
     std::string startScene;
     std::optional<std::string> mode;
     std::optional<std::string> screenshot;
+    std::optional<std::string> audioWav;
     std::string adOutcome = "complete";
 };
 
@@ -140,7 +142,7 @@ int main(int argc, char** argv) {
         "player (missing or broken game data); 5 when the run was ended by running out of memory; the reason of 3\n"
         "to 5 goes to standard error. Above 100 for a malformed command line.");
     Options options;
-    cli.add_flag("--headless", options.headless, "Run without a window or audio device");
+    CLI::Option* headless = cli.add_flag("--headless", options.headless, "Run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay,
                  "Let a bot press through the consent and start-up pages and steer the player in the arena");
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
@@ -157,6 +159,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"Single", "Endless", "Cooperation", "Live"}))
         ->needs(startScene);
     cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames N as a PNG at FILE");
+    cli.add_option("--audio-wav", options.audioWav, "Mix the run's sound and write it to FILE as a WAV")
+        ->needs(headless);
     cli.add_option("--ad-outcome", options.adOutcome, "How every simulated ad goes")
         ->check(CLI::IsMember(engine::android::AdOutcomeNames()));
     CLI11_PARSE(cli, argc, argv);
@@ -172,6 +176,12 @@ int main(int argc, char** argv) {
                                                    .showPanel = !options.headless && !options.autoplay});
     engine.AddSystem(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
+    // Before any scene, so every source finds the chosen output.
+    auto& audio = static_cast<engine::AudioSystem&>(
+        engine.AddSystem(std::make_unique<engine::AudioSystem>(options.audioWav   ? engine::AudioOutputKind::LOOPBACK
+                                                               : options.headless ? engine::AudioOutputKind::SILENT
+                                                                                  : engine::AudioOutputKind::DEVICE,
+                                                               options.audioWav.value_or(""))));
     SceneCatalog::RegisterAll(engine);
     if (!options.startScene.empty() && !engine.Scenes().HasScene(options.startScene)) {
         fmt::print(stderr, "marrowvale: there is no scene named \"{}\"\n", options.startScene);
@@ -189,7 +199,12 @@ int main(int argc, char** argv) {
     engine.Scenes().ApplyPendingLoads();
 
     engine::RunOptions run{options.frames, options.fixedDelta};
-    if (options.headless) return RunHeadless(engine, options, run);
+    if (options.headless) {
+        const int status = RunHeadless(engine, options, run);
+        // A recording that cannot be written is logged; the run's status stays the run's.
+        if (options.audioWav) audio.WriteRecording();
+        return status;
+    }
     std::string error;
     if (!engine::WindowRunner::Run(engine, run, error, options.screenshot.value_or(""))) {
         fmt::print(stderr, "marrowvale: no display to open a window on ({}); run it headless: marrowvale --headless\n",

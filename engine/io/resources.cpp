@@ -15,8 +15,6 @@ std::string& RootPath() {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("resources: cannot read {}", file.string());
@@ -46,6 +44,16 @@ Resources::Cache& Resources::TheCache() {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     Cache& cache = TheCache();
     if (auto it = cache.texts.find(path); it != cache.texts.end()) return it->second;
+    std::optional<std::filesystem::path> file = FindFile(path, {".json", ".txt", ""});
+    if (!file) return std::nullopt;
+    std::optional<std::string> text = ReadFile(*file);
+    if (text) cache.texts.emplace(std::string(path), *text);
+    return text;
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
+                                                         std::initializer_list<const char*> extensions) {
+    Cache& cache = TheCache();
     if (cache.missing.contains(path)) return std::nullopt;
     // Asset paths are relative and stay inside the root.
     std::filesystem::path relative(path);
@@ -54,17 +62,17 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         return std::nullopt;
     }
     std::filesystem::path base = std::filesystem::path(RootPath()) / relative;
-    for (const char* extension : {".json", ".txt", ""}) {
+    std::string tried;
+    for (const char* extension : extensions) {
         std::filesystem::path file = base;
         file += extension;
-        if (std::optional<std::string> text = ReadFile(file)) {
-            cache.texts.emplace(std::string(path), *text);
-            return text;
-        }
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+        tried += tried.empty() ? "" : ", ";
+        tried += file.string();
     }
     // Said once: callers that ask every frame would otherwise search the disk, and the log, every frame.
-    Log::Error("resources: no file for \"{0}\": looked for {1}.json, {1}.txt and {1}", Log::Excerpt(path),
-               base.string());
+    Log::Error("resources: no file for \"{}\": looked for {}", Log::Excerpt(path), tried);
     cache.missing.emplace(path);
     return std::nullopt;
 }
