@@ -2,8 +2,6 @@
 
 #include "services/ads/networks/placeholder_ad_manager.h"
 
-class ADManagerRegistry;
-
 /// The DY network's banner; no outside SDK is behind it.
 class DYBanner final : public PlaceholderADManager<DYBanner> {
 public:
@@ -13,6 +11,4 @@ public:
                                             .showReported = true,
                                             .loadOkSetsLoaded = true,
                                             .loadOkReported = true};
-
-    static void RegisterManager(ADManagerRegistry& registry);
 };

@@ -2,8 +2,6 @@
 
 #include "services/ads/networks/placeholder_ad_manager.h"
 
-class ADManagerRegistry;
-
 /// The DY network's interstitial, which never reports an ad ready; no outside SDK is behind it.
 class DYInterstitial final : public PlaceholderADManager<DYInterstitial> {
 public:
@@ -15,6 +13,4 @@ public:
                                             .loadOkReported = true,
                                             .answersCached = false,
                                             .destroyLogged = true};
-
-    static void RegisterManager(ADManagerRegistry& registry);
 };

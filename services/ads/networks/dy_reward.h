@@ -2,8 +2,6 @@
 
 #include "services/ads/networks/placeholder_ad_manager.h"
 
-class ADManagerRegistry;
-
 /// The DY network's rewarded video. It cannot show, so it never reports an ad ready: a rewarded request that reaches it
 /// asks for a load and ends without an ad instead of stopping at a show that does nothing; no outside SDK is behind it.
 class DYReward final : public PlaceholderADManager<DYReward> {
@@ -13,6 +11,4 @@ public:
                                             .loadSetsLoaded = true,
                                             .answersCached = false,
                                             .closeTellsCompleted = true};
-
-    static void RegisterManager(ADManagerRegistry& registry);
 };

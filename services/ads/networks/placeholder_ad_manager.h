@@ -5,6 +5,7 @@
 
 #include "engine/android/message_receiver.h"
 #include "engine/core/type_name.h"
+#include "services/ads/ad_manager_registry.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/cad_manager.h"
 
@@ -53,6 +54,8 @@ public:
 template <class T>
 class PlaceholderADManager : public CADManager<T>, public engine::android::MessageReceiver {
 public:
+    static void RegisterManager(ADManagerRegistry& registry) { registry.Register<T>(T::FLAGS.type); }
+
     void Awake() override {
         CADManager<T>::Awake();
         this->GetSceneObject().SetName(engine::TypeName<T>());

@@ -4,8 +4,6 @@
 
 #include "services/ads/networks/placeholder_ad_manager.h"
 
-class ADManagerRegistry;
-
 /// The WX network's banner; no outside SDK is behind it.
 class WXBanner final : public PlaceholderADManager<WXBanner> {
 public:
@@ -18,6 +16,4 @@ public:
                                             .loadOkSetsLoaded = true,
                                             .loadOkReported = true,
                                             .loadFailIsError = true};
-
-    static void RegisterManager(ADManagerRegistry& registry);
 };

@@ -4,8 +4,6 @@
 
 #include "services/ads/networks/placeholder_ad_manager.h"
 
-class ADManagerRegistry;
-
 /// The WX network's interstitial; no outside SDK is behind it.
 class WXInterstitial final : public PlaceholderADManager<WXInterstitial> {
 public:
@@ -19,6 +17,4 @@ public:
                                             .showAnswered = true,
                                             .loadOkReported = true,
                                             .destroyLogged = true};
-
-    static void RegisterManager(ADManagerRegistry& registry);
 };

@@ -4,8 +4,6 @@
 
 #include "services/ads/networks/placeholder_ad_manager.h"
 
-class ADManagerRegistry;
-
 /// The WX network's rewarded video, which cannot show; no outside SDK is behind it.
 class WXReward final : public PlaceholderADManager<WXReward> {
 public:
@@ -15,6 +13,4 @@ public:
                                             .style = ::ADStyle::RewardVideo,
                                             .defaultPosId = WX_REWARD_POS_ID,
                                             .answersCached = false};
-
-    static void RegisterManager(ADManagerRegistry& registry);
 };
