@@ -3,9 +3,11 @@
 #include "combat/cards/weapon_card.h"
 #include "combat/items/item_service.h"
 #include "combat/items/shop_offer.h"
+#include "core/audio/audio_manager.h"
 #include "core/framework/app_state.h"
 #include "core/framework/client_static_config.h"
 #include "core/framework/game_events.h"
+#include "core/framework/game_utils.h"
 #include "core/framework/pause_ad.h"
 #include "core/framework/scene_instance.h"
 #include "core/run/game_manager.h"
@@ -99,5 +101,21 @@ void UIInGameShop::StartOff() {
         match->EnterLevel();
     } else {
         engine::Log::Error("{}: no match to enter wave {} in", Name(), PlayerRunData::CurrentWave + 1);
+    }
+}
+
+void UIInGameShop::OnItemCombineButtonPressed(const std::shared_ptr<WeaponCard>& card) {
+    PlayerRunData* local = PlayerRunData::GetLocal();
+    if (local == nullptr || !card) return;
+    const std::shared_ptr<WeaponCard> higher = card->HigherLevelCard.lock();
+    if (!higher) {
+        engine::Log::Error("{}: {} has no higher tier to merge into", Name(), card->ItemName);
+        return;
+    }
+    local->RemoveWeapon(card);
+    local->RemoveWeapon(card);
+    local->AddWeapon(higher, false);
+    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && !CombineSounds.empty()) {
+        audio->Play2D(GameUtils::RandomElement(CombineSounds), 0.0f, 0.1f, true);
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 
 struct ShopOffer;
+class WeaponCard;
 
 /// The shop between waves, as far as the run needs it for now: it frees the wave's pooled objects, offers four
 /// cards drawn by the item service at their prices, sells what it is asked to and starts the next wave. Its
@@ -33,10 +35,15 @@ public:
     bool BuyFirstAffordable();
     /// The next wave: the wave index moves on and the match enters it.
     void StartOff();
+    /// Merges two owned copies of `card` into its next tier, with a merge sound.
+    void OnItemCombineButtonPressed(const std::shared_ptr<WeaponCard>& card);
 
     bool IsOpen() const { return m_open; }
 
     std::vector<std::shared_ptr<ShopOffer>> Offers;
+    /// Clips (resources paths) of a merge and of selling a card.
+    std::vector<std::string> CombineSounds;
+    std::vector<std::string> RecycleSounds;
 
 private:
     bool m_open = false;
