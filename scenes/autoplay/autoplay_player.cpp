@@ -1,11 +1,13 @@
 #include "scenes/autoplay/autoplay_player.h"
 
 #include "core/framework/first_scene.h"
+#include "core/framework/port.h"
 #include "core/framework/privacy_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "scenes/autoplay/autoplay_pilot.h"
+#include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_in_game_shop.h"
 #include "ui/pages/ui_level_up.h"
 
@@ -32,6 +34,12 @@ void AutoplayPlayer::Update() {
         m_startup = scenes.FindObjectOfType<FirstScene>();
         m_levelUp = scenes.FindObjectOfType<UILevelUP>();
         m_shop = scenes.FindObjectOfType<UIInGameShop>();
+        m_rebirthOffer = dynamic_cast<ADBuyUI*>(&Port<ADBuyUIPort>::Get());
+    }
+    // A revive is always worth an ad.
+    if (ADBuyUI* offer = m_rebirthOffer.Get(); offer && offer->IsShown()) {
+        if (Answer(READING_FRAMES)) Press(offer->Name() + "Watch");
+        return;
     }
     if (UILevelUP* page = m_levelUp.Get(); page && page->IsOpen()) {
         if (Answer(READING_FRAMES)) page->ChooseFirst();

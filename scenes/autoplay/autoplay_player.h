@@ -10,6 +10,7 @@ namespace engine {
 class Scene;
 }
 
+class ADBuyUI;
 class FirstScene;
 class PrivacyScene;
 class UIInGameShop;
@@ -38,4 +39,5 @@ private:
     engine::Ref<FirstScene> m_startup;
     engine::Ref<UILevelUP> m_levelUp;
     engine::Ref<UIInGameShop> m_shop;
+    engine::Ref<ADBuyUI> m_rebirthOffer;
 };

@@ -33,14 +33,11 @@
 #include "scenes/game_level/pickup_templates.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
+#include "scenes/game_level/run_pages.h"
 #include "scenes/game_level/spawner_templates.h"
 #include "scenes/game_level/special_enemy_templates.h"
 #include "scenes/game_level/structure_templates.h"
 #include "scenes/game_level/template_parts.h"
-#include "ui/pages/ad_buy_ui.h"
-#include "ui/pages/ui_game_finish.h"
-#include "ui/pages/ui_in_game_shop.h"
-#include "ui/pages/ui_level_up.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {
@@ -131,15 +128,6 @@ void DressRunService(MainService& service, GameManager& match) {
     service.ConsumableSprite = GameUtils::LoadSprite("shapes/food", service.Name());
 }
 
-// The pages between and after the waves, which the run model reaches through its ports.
-void BuildPages(engine::Scene& scene) {
-    engine::SceneObject& pages = scene.CreateObject("Pages");
-    pages.AddComponent<UILevelUP>();
-    pages.AddComponent<UIInGameShop>();
-    pages.AddComponent<ADBuyUI>();
-    pages.AddComponent<UIGameFinish>();
-}
-
 }  // namespace
 
 void GameLevelScene::Register(engine::Engine& engine) {
@@ -189,7 +177,7 @@ void GameLevelScene::Build(engine::Scene& scene) {
     service.OnTriggerEvent = moveArea;
     match.GetSceneObject().SetActive(true);
     RunHud::Build(scene, service);
-    BuildPages(scene);
+    RunPages::Build(scene);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();

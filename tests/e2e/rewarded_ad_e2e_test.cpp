@@ -111,6 +111,7 @@ protected:
         player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
         ASSERT_TRUE(player.IsDead);
         ASSERT_TRUE(Port<ADBuyUIPort>::Get().IsShown()) << "the rebirth offer opens";
+        Press("RebirthOfferWatch");
     }
 
     /// How many times each bridge method was called.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,18 +142,16 @@ public:
     std::vector<std::string> events;
 };
 
-/// The dialog's watch after its wait, in real frames: the offer holds the game at time scale 0.
-constexpr int DIALOG_FRAMES = static_cast<int>(ADBuyUI::DEFAULT_CHOICE_SECONDS * 60.0f);
-
-TEST_F(RunPagesTest, ADeathWithRevivesLeftWaitsForTheDialogsWatchWhoseAdShowsNothingAndLosesTheRun) {
+TEST_F(RunPagesTest, ADeathWithRevivesLeftOpensTheDialogWhoseWatchShowsNothingAndLosesTheRun) {
     PlayerRunData::RebirthsLeft = 2;
     FirstPlayerController& player = Player();
     player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
     EXPECT_TRUE(player.IsDead);
     ASSERT_TRUE(Port<ADBuyUIPort>::Get().IsShown());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    Step(DIALOG_FRAMES - 5);
-    EXPECT_NE(GameManager::MatchState(), MatchState::Finish) << "a moment to choose";
+    Step(600);
+    EXPECT_NE(GameManager::MatchState(), MatchState::Finish) << "the dialog waits for the player";
+    Press("RebirthOfferWatch");
     Step(10);
     EXPECT_EQ(GameManager::MatchState(), MatchState::Finish) << "no ad could be shown: the offer is given up";
     EXPECT_TRUE(service->RunLost);
@@ -173,12 +172,30 @@ TEST_F(RunPagesTest, ADeathWithRevivesLeftIsRevivedByTheDialogsWatchWhenTheVideo
     PlayerRunData::RebirthsLeft = 2;
     FirstPlayerController& player = Player();
     player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
-    Step(DIALOG_FRAMES + 5);
+    Press("RebirthOfferWatch");
+    Step(5);
     EXPECT_FALSE(player.IsDead);
     EXPECT_EQ(PlayerRunData::RebirthsLeft, 1);
     EXPECT_FALSE(Port<ADBuyUIPort>::Get().IsShown());
     EXPECT_EQ(services.events, std::vector<std::string>{"RewardAD_Buy_Rebirth "});
     EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
+}
+
+TEST_F(RunPagesTest, GivingUpTheRebirthOfferLosesTheRunWithoutAnAd) {
+    auto owned = std::make_unique<PayingServices>();
+    PayingServices& services = *owned;
+    Port<ServicesPort>::Install(std::move(owned));
+    PlayerRunData::RebirthsLeft = 2;
+    FirstPlayerController& player = Player();
+    player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
+    Press("RebirthOfferGiveUp");
+    Step(10);
+    EXPECT_TRUE(player.IsDead);
+    EXPECT_EQ(PlayerRunData::RebirthsLeft, 2);
+    EXPECT_FALSE(Port<ADBuyUIPort>::Get().IsShown());
+    EXPECT_EQ(std::count(services.events.begin(), services.events.end(), "RewardAD_Buy_Rebirth "), 0)
+        << "no ad was asked for";
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Finish);
 }
 
 TEST_F(RunPagesTest, TheFinishPageCountsTheRunsOutcomeWithTheModeLabel) {

@@ -1,34 +1,37 @@
 #include "ui/pages/ad_buy_ui.h"
 
-#include "core/framework/port.h"
-#include "engine/core/log.h"
+#include <string>
 
-void ADBuyUI::Awake() {
-    Port<ADBuyUIPort>::Attach(*this);
-}
+#include "combat/text/game_ui_text.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
 
-void ADBuyUI::OnDestroy() {
-    Port<ADBuyUIPort>::Detach(*this);
+bool ADBuyUI::IsShown() const {
+    const engine::SceneObject* content = Content.Get();
+    return content != nullptr && content->IsActiveSelf();
 }
 
 void ADBuyUI::InitADData(int adsNeeded, int adsWatched, int usesLeft, int usesPerRun, std::function<void()> onYes,
                          std::function<void()> onNo) {
-    m_shown = true;
+    if (engine::SceneObject* content = Content.Get()) content->SetActive(true);
     m_onYes = std::move(onYes);
     m_onNo = std::move(onNo);
     UpdateADText(adsNeeded, adsWatched, usesLeft, usesPerRun);
 }
 
 void ADBuyUI::UpdateADText(int adsNeeded, int adsWatched, int usesLeft, int usesPerRun) {
-    engine::Log::Info("{}: {}/{} ads watched, {}/{} left", Name(), adsWatched, adsNeeded, usesLeft, usesPerRun);
-    StopRoutine("Watch");
-    StartRoutine("Watch", WatchWhenLeftAlone());
+    if (engine::ui::Text* looked = ADLookCount.Get()) {
+        looked->SetText(
+            GameUIText::Fill("{0}/{1}", std::to_array({std::to_string(adsWatched), std::to_string(adsNeeded)})));
+    }
+    if (engine::ui::Text* uses = UseCount.Get()) {
+        uses->SetText(GameUIText::Fill(GameUIText::UsesLeftFormat,
+                                       std::to_array({std::to_string(usesLeft), std::to_string(usesPerRun)})));
+    }
 }
 
-engine::Routine ADBuyUI::WatchWhenLeftAlone() {
-    // Real time: the offer holds the game at time scale 0.
-    co_await engine::WaitForSecondsRealtime{DEFAULT_CHOICE_SECONDS};
-    if (m_shown) OnClickYes();
+void ADBuyUI::Hide() {
+    if (engine::SceneObject* content = Content.Get()) content->SetActive(false);
 }
 
 void ADBuyUI::OnClickYes() {

@@ -4,32 +4,37 @@
 
 #include "core/run/ad_buy_ui_port.h"
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
-/// The watch-ads-to-buy dialog (the rebirth offer among others), as far as the run needs it for now: it has no
-/// screen yet, so each time it shows its counts and is left alone for `DEFAULT_CHOICE_SECONDS` of real time (the
-/// game stands still meanwhile) it presses watch.
+namespace engine {
+class SceneObject;
+namespace ui {
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+/// The watch-ads-to-buy dialog: how many ads of how many are watched, how many uses are left, a watch button and
+/// a give-up button. The run scene has two: the rebirth offer, which the scene installs as the run model's
+/// dialog, and the shop's materials purchase. `Content` is the dialog on screen; the component stays awake while
+/// it is hidden.
 class ADBuyUI final : public engine::Component, public ADBuyUIPort {
 public:
-    static constexpr float DEFAULT_CHOICE_SECONDS = 2.0f;
-
-    void Awake() override;
-    void OnDestroy() override;
-
-    bool IsShown() const override { return m_shown; }
+    bool IsShown() const override;
     void InitADData(int adsNeeded, int adsWatched, int usesLeft, int usesPerRun, std::function<void()> onYes,
                     std::function<void()> onNo) override;
     void UpdateADText(int adsNeeded, int adsWatched, int usesLeft, int usesPerRun) override;
-    void Hide() override { m_shown = false; }
+    void Hide() override;
 
     /// Watches an ad; the dialog stays.
     void OnClickYes();
     /// Hides the dialog, then gives up.
     void OnClickNo();
 
-private:
-    engine::Routine WatchWhenLeftAlone();
+    engine::Ref<engine::SceneObject> Content;
+    engine::Ref<engine::ui::Text> ADLookCount;
+    engine::Ref<engine::ui::Text> UseCount;
 
+private:
     std::function<void()> m_onYes;
     std::function<void()> m_onNo;
-    bool m_shown = false;
 };

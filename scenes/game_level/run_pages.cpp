@@ -1,0 +1,21 @@
+#include "scenes/game_level/run_pages.h"
+
+#include "core/framework/port.h"
+#include "core/run/ad_buy_ui_port.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "scenes/game_level/ad_buy_view.h"
+#include "ui/pages/ad_buy_ui.h"
+#include "ui/pages/ui_game_finish.h"
+#include "ui/pages/ui_in_game_shop.h"
+#include "ui/pages/ui_level_up.h"
+
+void RunPages::Build(engine::Scene& scene) {
+    engine::SceneObject& pages = scene.CreateObject("Pages");
+    pages.AddComponent<engine::ui::Canvas>().SetSortingOrder(SORTING_ORDER);
+    pages.AddComponent<UILevelUP>();
+    pages.AddComponent<UIInGameShop>();
+    pages.AddComponent<UIGameFinish>();
+    Port<ADBuyUIPort>::Attach(ADBuyView::Build(pages, "RebirthOffer", "Txt_GameUI_Revive_Title"));
+}
