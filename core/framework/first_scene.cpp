@@ -37,11 +37,7 @@ engine::Routine FirstScene::WaitWebRequest() {
     ClientStaticConfig::SetInstance(ClientStaticConfig::FromDocument(*document));
     m_lastFailure.clear();
     const std::string& next = StartupSettings::Instance().SceneAfterStartup;
-    if (SceneMgr* loader = SceneMgr::ins()) {
-        loader->LoadLevel(next);
-    } else {
-        engine::SceneManager::Get().LoadScene(next);
-    }
+    SceneMgr::Load(next);
 }
 
 void FirstScene::Retry() {

@@ -2,6 +2,14 @@
 
 engine::Ref<SceneMgr> SceneMgr::s_ins;
 
+void SceneMgr::Load(std::string_view name) {
+    if (SceneMgr* loader = ins()) {
+        loader->LoadLevel(name);
+    } else {
+        engine::SceneManager::Get().LoadScene(name);
+    }
+}
+
 void SceneMgr::LoadLevel(std::string_view name) {
     engine::SceneManager::Get().LoadScene(name);
 }

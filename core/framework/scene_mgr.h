@@ -13,6 +13,9 @@ public:
 
     void Awake() override { s_ins = this; }
 
+    /// Loads the scene in place of every loaded one through `ins`, or directly while there is none.
+    static void Load(std::string_view name);
+
     /// Loads the scene in place of every loaded one, at the end of this frame.
     void LoadLevel(std::string_view name);
     /// Loads the scene on top of the loaded ones, at the end of this frame.

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "scenes/autoplay/autoplay_pilot.h"
 #include "ui/pages/ad_buy_ui.h"
+#include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_in_game_shop.h"
 #include "ui/pages/ui_level_up.h"
 
@@ -35,6 +36,7 @@ void AutoplayPlayer::Update() {
         m_levelUp = scenes.FindObjectOfType<UILevelUP>();
         m_shop = scenes.FindObjectOfType<UIInGameShop>();
         m_rebirthOffer = dynamic_cast<ADBuyUI*>(&Port<ADBuyUIPort>::Get());
+        m_finish = scenes.FindObjectOfType<UIGameFinish>();
     }
     // A revive is always worth an ad.
     if (ADBuyUI* offer = m_rebirthOffer.Get(); offer && offer->IsShown()) {
@@ -48,6 +50,10 @@ void AutoplayPlayer::Update() {
     if (UIInGameShop* shop = m_shop.Get(); shop && shop->IsOpen()) {
         // The first offer it can pay for, one a visit, then the next wave.
         if (Answer(READING_FRAMES) && !shop->BuyFirstAffordable()) shop->StartOff();
+        return;
+    }
+    if (UIGameFinish* finish = m_finish.Get(); finish && finish->IsShown()) {
+        if (Answer(READING_FRAMES)) Press("FinishMenu");
         return;
     }
     if (PrivacyScene* privacy = m_privacy.Get(); privacy && privacy->IsWaiting()) {

@@ -12,6 +12,7 @@ class Scene;
 
 class ADBuyUI;
 class FirstScene;
+class UIGameFinish;
 class PrivacyScene;
 class UIInGameShop;
 class UILevelUP;
@@ -40,4 +41,5 @@ private:
     engine::Ref<UILevelUP> m_levelUp;
     engine::Ref<UIInGameShop> m_shop;
     engine::Ref<ADBuyUI> m_rebirthOffer;
+    engine::Ref<UIGameFinish> m_finish;
 };

@@ -25,9 +25,7 @@ engine::ui::Text& Line(engine::SceneObject& panel, std::string name, float y, in
 ADBuyUI& ADBuyView::Build(engine::SceneObject& canvas, const std::string& name, std::string_view titleTerm) {
     engine::SceneObject& root = ViewParts::Fill(canvas, name);
     auto& dialog = root.AddComponent<ADBuyUI>();
-    engine::SceneObject& content = ViewParts::Fill(root, "Content");
-    // The dimmer takes the pointer: nothing behind the dialog can be pressed while it is up.
-    ViewParts::Panel(content, ViewParts::DIMMER).SetRaycastTarget(true);
+    engine::SceneObject& content = ViewParts::Dimmed(root, "Content");
     engine::SceneObject& panel = ViewParts::Box(content, "Panel", CENTRE, {}, PANEL_SIZE);
     ViewParts::Panel(panel, ViewParts::PANEL);
     Line(panel, "Title", 100.0f, 30).SetText(engine::Localizer::Translate(titleTerm));

@@ -2,10 +2,12 @@
 
 #include "core/framework/port.h"
 #include "core/run/ad_buy_ui_port.h"
+#include "core/run/game_finish_page_port.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "scenes/game_level/ad_buy_view.h"
+#include "scenes/game_level/end_pages_view.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_in_game_shop.h"
@@ -16,6 +18,7 @@ void RunPages::Build(engine::Scene& scene) {
     pages.AddComponent<engine::ui::Canvas>().SetSortingOrder(SORTING_ORDER);
     pages.AddComponent<UILevelUP>();
     pages.AddComponent<UIInGameShop>();
-    pages.AddComponent<UIGameFinish>();
+    Port<GameFinishPagePort>::Attach(EndPagesView::BuildFinish(pages));
+    EndPagesView::BuildPause(pages);
     Port<ADBuyUIPort>::Attach(ADBuyView::Build(pages, "RebirthOffer", "Txt_GameUI_Revive_Title"));
 }

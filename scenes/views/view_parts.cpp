@@ -28,6 +28,12 @@ engine::SceneObject& ViewParts::Fill(engine::SceneObject& parent, std::string na
     return object;
 }
 
+engine::SceneObject& ViewParts::Dimmed(engine::SceneObject& parent, std::string name) {
+    engine::SceneObject& object = Fill(parent, std::move(name));
+    Panel(object, DIMMER).SetRaycastTarget(true);
+    return object;
+}
+
 engine::ui::Image& ViewParts::Panel(engine::SceneObject& object, engine::Color color) {
     auto& image = object.AddComponent<engine::ui::Image>();
     image.SetColor(color);

@@ -33,6 +33,8 @@ public:
                                     engine::Vector2 position, engine::Vector2 size);
     /// A child that fills `parent`.
     static engine::SceneObject& Fill(engine::SceneObject& parent, std::string name);
+    /// A child that fills `parent` behind a dimmer that holds the pointer: nothing beneath it can be pressed.
+    static engine::SceneObject& Dimmed(engine::SceneObject& parent, std::string name);
     /// A plain coloured image on `object` that lets the pointer through.
     static engine::ui::Image& Panel(engine::SceneObject& object, engine::Color color);
     /// A label filling `parent` (on a child named `name`), wrapped, in `INK`, that lets the pointer through.

@@ -211,19 +211,6 @@ TEST_F(RunPagesTest, TheFinishPageCountsTheRunsOutcomeWithTheModeLabel) {
     }
 }
 
-TEST_F(RunPagesTest, AFinishPageLeftAloneGoesBackToTheMenuInRealTimeWithTheDifficultyCleared) {
-    engine.Scenes().RegisterScene("Menu", [](engine::Scene&) {});
-    GameManager::Instance()->GameFinish(false);
-    engine::Time::setTimeScale(0.0f);
-    Find<UIGameFinish>()->ShowPage();
-    const int waitFrames = static_cast<int>(UIGameFinish::DEFAULT_CHOICE_SECONDS * 60.0f);
-    Step(waitFrames - 5);
-    EXPECT_EQ(engine.Scenes().GetActiveScene()->Name(), GameLevelScene::NAME);
-    Step(10);
-    EXPECT_EQ(engine.Scenes().GetActiveScene()->Name(), "Menu");
-    EXPECT_EQ(GameManager::GameDifficulty, -1);
-}
-
 TEST_F(RunPagesTest, TheRunsEndOpensTheFinishPageOnceItsBannerHasBeenShown) {
     const UIGameFinish* finish = Find<UIGameFinish>();
     ASSERT_NE(finish, nullptr);

@@ -2,34 +2,45 @@
 
 #include "core/run/game_finish_page_port.h"
 #include "engine/core/component.h"
-#include "engine/core/routine.h"
+#include "engine/core/ref.h"
 
-/// The finish page of a run, as far as the run needs it for now: it records how the run ended, counts it and asks
-/// for the finish page's ad. It has no buttons yet: shown and left alone for `DEFAULT_CHOICE_SECONDS` of real time,
-/// it goes back to the menu.
+namespace engine {
+class SceneObject;
+namespace ui {
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+/// The page shown once a run has ended, won or lost: its title tells how, the stats panel shows the build, and
+/// it offers a new game, the menu or (in Single mode) a retry. It counts the outcome and asks for its ads.
 class UIGameFinish final : public engine::Component, public GameFinishPagePort {
 public:
-    static constexpr float DEFAULT_CHOICE_SECONDS = 2.0f;
     static constexpr const char* MENU_SCENE = "Menu";
+    static constexpr const char* SELECT_SCENE = "SelectScene";
+    static constexpr const char* RUN_SCENE = "GameLevel";
 
-    void Awake() override;
-    void OnDestroy() override;
+    void Start() override;
 
-    /// Records the outcome of the match and the wave it ended in, sends "GameWin" or "GameFail" and asks for the
-    /// finish page's ad.
+    /// The title, the stats and the retry button by mode; sends "GameWin" or "GameFail" and asks for the finish
+    /// page's ad.
     void ShowPage() override;
-    /// The menu button: asks for the way back's ad, then loads the menu.
+    /// A new selection in Single mode, the menu in the others.
+    void NewGame();
+    /// Asks for the way back's ad, then loads the menu.
     void BackMenu();
+    /// The same run again.
+    void ReTry();
 
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const;
     bool Won() const { return m_won; }
     /// The wave number (1-based) the run ended in.
     int Wave() const { return m_wave; }
 
-private:
-    engine::Routine BackMenuWhenLeftAlone();
+    engine::Ref<engine::SceneObject> Content;
+    engine::Ref<engine::ui::Text> TitleText;
+    engine::Ref<engine::SceneObject> BtnReTry;
 
-    bool m_shown = false;
+private:
     bool m_won = false;
     int m_wave = 0;
 };

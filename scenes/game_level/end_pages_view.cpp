@@ -1,0 +1,75 @@
+#include "scenes/game_level/end_pages_view.h"
+
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/io/localizer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "scenes/views/view_parts.h"
+#include "ui/pages/ui_game_finish.h"
+#include "ui/pages/ui_menu_pause.h"
+
+namespace {
+
+constexpr engine::Vector2 CENTRE{0.5f, 0.5f};
+constexpr engine::Vector2 TOP{0.5f, 1.0f};
+constexpr engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
+constexpr engine::Vector2 TITLE_SIZE{1000.0f, 60.0f};
+constexpr engine::Vector2 BUTTON_SIZE{240.0f, 60.0f};
+constexpr engine::Vector2 PAUSE_BUTTON_SIZE{56.0f, 56.0f};
+constexpr float BUTTON_STEP = 80.0f;
+// The pause page's stats sit on the right, the finish page's on the left: the buttons take the other side.
+constexpr float PAUSE_BUTTONS_X = -230.0f;
+constexpr float FINISH_BUTTONS_X = 260.0f;
+
+engine::ui::Text& Title(engine::SceneObject& content) {
+    engine::SceneObject& box = ViewParts::Box(content, "Title", TOP, {0.0f, -60.0f}, TITLE_SIZE);
+    engine::ui::Text& title = ViewParts::Label(box, "TitleText", 32);
+    title.SetBold(true);
+    return title;
+}
+
+engine::ui::Button& ColumnButton(engine::SceneObject& content, std::string name, const char* term, float x, int row,
+                                 engine::Color color) {
+    return ViewParts::TextButton(content, std::move(name), engine::Localizer::Translate(term), CENTRE,
+                                 {x, BUTTON_STEP - BUTTON_STEP * static_cast<float>(row)}, BUTTON_SIZE, color);
+}
+
+}  // namespace
+
+UIMenuPause& EndPagesView::BuildPause(engine::SceneObject& canvas) {
+    engine::SceneObject& root = ViewParts::Fill(canvas, "MenuPause");
+    auto& page = root.AddComponent<UIMenuPause>();
+    engine::ui::Button& pause = ViewParts::TextButton(root, "BtnPause", "II", TOP_RIGHT, {-48.0f, -48.0f},
+                                                      PAUSE_BUTTON_SIZE, ViewParts::NEUTRAL);
+    pause.onClick.Add(page, [&page] { page.GamePause(true); });
+    engine::SceneObject& content = ViewParts::Dimmed(root, "Content");
+    page.TitleText = Title(content);
+    ColumnButton(content, "PauseResume", "Txt_GameUI_Resume", PAUSE_BUTTONS_X, 0, ViewParts::CONFIRM)
+        .onClick.Add(page, [&page] { page.GamePause(false); });
+    ColumnButton(content, "PauseNewGame", "Txt_GameUI_NewGame", PAUSE_BUTTONS_X, 1, ViewParts::NEUTRAL)
+        .onClick.Add(page, &UIMenuPause::NewGame);
+    ColumnButton(content, "PauseMenu", "Txt_GameUI_BackMenu", PAUSE_BUTTONS_X, 2, ViewParts::CANCEL)
+        .onClick.Add(page, &UIMenuPause::BackMenu);
+    page.Content = content;
+    page.BtnPause = pause.GetSceneObject();
+    return page;
+}
+
+UIGameFinish& EndPagesView::BuildFinish(engine::SceneObject& canvas) {
+    engine::SceneObject& root = ViewParts::Fill(canvas, "GameFinish");
+    auto& page = root.AddComponent<UIGameFinish>();
+    engine::SceneObject& content = ViewParts::Dimmed(root, "Content");
+    page.TitleText = Title(content);
+    ColumnButton(content, "FinishNewGame", "Txt_GameUI_NewGame", FINISH_BUTTONS_X, 0, ViewParts::CONFIRM)
+        .onClick.Add(page, &UIGameFinish::NewGame);
+    engine::ui::Button& retry =
+        ColumnButton(content, "FinishRetry", "Txt_GameUI_Retry", FINISH_BUTTONS_X, 1, ViewParts::NEUTRAL);
+    retry.onClick.Add(page, &UIGameFinish::ReTry);
+    ColumnButton(content, "FinishMenu", "Txt_GameUI_BackMenu", FINISH_BUTTONS_X, 2, ViewParts::CANCEL)
+        .onClick.Add(page, &UIGameFinish::BackMenu);
+    page.Content = content;
+    page.BtnReTry = retry.GetSceneObject();
+    return page;
+}

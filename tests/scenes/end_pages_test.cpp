@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "combat/text/game_ui_text.h"
+#include "core/framework/app_state.h"
+#include "core/framework/game_utils.h"
+#include "core/framework/port.h"
+#include "core/framework/services_port.h"
+#include "core/run/analytics_labels.h"
+#include "core/run/game_manager.h"
+#include "core/run/match_state.h"
+#include "core/run/player_run_data.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/io/localizer.h"
+#include "engine/ui/text.h"
+#include "scenes/game_level/game_level_scene.h"
+#include "tests/support/run_scene_fixture.h"
+#include "ui/pages/ui_game_finish.h"
+#include "ui/pages/ui_menu_pause.h"
+
+namespace {
+
+class RecordingServices final : public ServicesPort {
+public:
+    void SendEvent(std::string_view id, std::string_view label) override {
+        events.push_back(std::string(id) + " " + std::string(label));
+    }
+
+    std::vector<std::string> events;
+};
+
+/// The run scene's pause and finish pages, in the first wave, with the other scenes the pages lead to.
+class EndPagesTest : public test::RunSceneTest {
+protected:
+    EndPagesTest() {
+        for (const char* other : {UIGameFinish::MENU_SCENE, UIGameFinish::SELECT_SCENE}) {
+            engine.Scenes().RegisterScene(other, [](engine::Scene&) {});
+        }
+        auto owned = std::make_unique<RecordingServices>();
+        services = owned.get();
+        Port<ServicesPort>::Install(std::move(owned));
+        GameManager::GameDifficulty = 3;
+        LoadRun();
+        QuietArena();
+        pause = engine::SceneManager::Get().FindObjectOfType<UIMenuPause>();
+        finish = engine::SceneManager::Get().FindObjectOfType<UIGameFinish>();
+    }
+
+    ~EndPagesTest() override { AppState::Instance().Mode = PlayMode::Single; }
+
+    static bool PauseButtonShown() {
+        const engine::SceneObject* button = engine::SceneManager::Get().Find("BtnPause");
+        return button != nullptr && button->IsActiveInHierarchy();
+    }
+
+    static std::string ActiveScene() { return engine::SceneManager::Get().GetActiveScene()->Name(); }
+
+    RecordingServices* services = nullptr;
+    UIMenuPause* pause = nullptr;
+    UIGameFinish* finish = nullptr;
+};
+
+TEST_F(EndPagesTest, ThePauseButtonShowsOnlyInSingleModeWhileAWaveIsPlayed) {
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(PauseButtonShown());
+    GameManager::SetMatchState(MatchState::Shoping);
+    EXPECT_FALSE(PauseButtonShown()) << "no pause in the shop";
+    GameManager::SetMatchState(MatchState::Playing);
+    EXPECT_TRUE(PauseButtonShown());
+    AppState::Instance().Mode = PlayMode::Cooperation;
+    GameManager::SetMatchState(MatchState::Playing);
+    EXPECT_FALSE(PauseButtonShown()) << "no pause beside other players";
+}
+
+TEST_F(EndPagesTest, PausingShowsTheDifficultyAndStopsTimeAndResumingLetsItRun) {
+    Press("BtnPause");
+    EXPECT_TRUE(pause->IsShown());
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Pause);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(pause->TitleText->GetText(), GameUIText::GetDangerText(3));
+    EXPECT_FALSE(PauseButtonShown()) << "the page's resume button takes over";
+    Press("PauseResume");
+    EXPECT_FALSE(pause->IsShown());
+    EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(PauseButtonShown());
+}
+
+TEST_F(EndPagesTest, ThePausePagesNewGameRestartsASingleRunAndLeavesTheOtherModesForTheMenu) {
+    Press("BtnPause");
+    services->events.clear();
+    const std::string character = AnalyticsLabels::Character();
+    Press("PauseNewGame");
+    Step();
+    EXPECT_EQ(ActiveScene(), GameLevelScene::NAME);
+    EXPECT_TRUE(GameManager::GameIsRetry);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_EQ(services->events.size(), 2u);
+    EXPECT_EQ(services->events[0], "GameNewGame Single_Normal_Normal");
+    EXPECT_EQ(services->events[1], "NewGame " + character);
+
+    GameManager::GameIsRetry = false;
+    services->events.clear();
+    AppState::Instance().Mode = PlayMode::Cooperation;
+    engine::SceneManager::Get().FindObjectOfType<UIMenuPause>()->NewGame();
+    Step();
+    EXPECT_EQ(ActiveScene(), UIMenuPause::MENU_SCENE);
+    EXPECT_FALSE(GameManager::GameIsRetry);
+    EXPECT_EQ(services->events, std::vector<std::string>{"GameExit Cooperation_Normal_Normal"});
+}
+
+TEST_F(EndPagesTest, ThePausePagesMenuButtonQuitsTheRunWithItsEvents) {
+    Press("BtnPause");
+    services->events.clear();
+    const std::string character = AnalyticsLabels::Character();
+    Press("PauseMenu");
+    Step();
+    EXPECT_EQ(ActiveScene(), UIMenuPause::MENU_SCENE);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_EQ(services->events.size(), 2u);
+    EXPECT_EQ(services->events[0], "GameExit Single_Normal_Normal");
+    EXPECT_EQ(services->events[1], "MidGameQuit " + character);
+}
+
+TEST_F(EndPagesTest, ALostRunsTitleNamesTheWaveTheDangerAndTheProgress) {
+    PlayerRunData::CurrentWave = 7;
+    GameManager::Instance()->GameFinish(false);
+    finish->ShowPage();
+    EXPECT_TRUE(finish->IsShown());
+    const std::string& title = finish->TitleText->GetText();
+    EXPECT_TRUE(title.starts_with(GameUIText::GetRunLostText() + " ")) << title;
+    EXPECT_NE(title.find(GameUIText::Fill(GameUIText::GetWaveText(), std::vector<std::string>{"8"})), std::string::npos)
+        << title;
+    EXPECT_NE(title.find(" - " + GameUIText::GetDangerText(3) + " - "), std::string::npos) << title;
+    EXPECT_EQ(services->events.back(), "GameFail Single_Normal_Normal");
+}
+
+TEST_F(EndPagesTest, AWonRunsTitleIsTheWinAndTheDanger) {
+    GameManager::Instance()->GameFinish(true);
+    finish->ShowPage();
+    EXPECT_EQ(finish->TitleText->GetText(), GameUIText::GetRunWonText() + " " + GameUIText::GetDangerText(3));
+    EXPECT_EQ(services->events.back(), "GameWin Single_Normal_Normal");
+}
+
+struct FinishButtonCase {
+    const char* button;
+    PlayMode mode;
+    std::string_view scene;
+    bool clearsDifficulty;
+    bool retry;
+};
+
+class FinishButtonTest : public EndPagesTest, public ::testing::WithParamInterface<FinishButtonCase> {};
+
+TEST_P(FinishButtonTest, EachButtonLoadsItsSceneAndResetsWhatItShould) {
+    AppState::Instance().Mode = GetParam().mode;
+    GameManager::Instance()->GameFinish(false);
+    finish->ShowPage();
+    const engine::SceneObject* retry = engine::SceneManager::Get().Find("FinishRetry");
+    EXPECT_EQ(retry != nullptr && retry->IsActiveInHierarchy(), GetParam().mode == PlayMode::Single)
+        << "a retry only in Single mode";
+    if (GetParam().mode != PlayMode::Single && std::string_view(GetParam().button) == "FinishRetry") return;
+    Press(GetParam().button);
+    Step();
+    EXPECT_EQ(ActiveScene(), GetParam().scene);
+    EXPECT_EQ(GameManager::GameDifficulty == -1, GetParam().clearsDifficulty);
+    EXPECT_EQ(GameManager::GameIsRetry, GetParam().retry);
+    GameManager::GameIsRetry = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, FinishButtonTest,
+    ::testing::Values(FinishButtonCase{"FinishNewGame", PlayMode::Single, UIGameFinish::SELECT_SCENE, true, false},
+                      FinishButtonCase{"FinishNewGame", PlayMode::Live, UIGameFinish::MENU_SCENE, true, false},
+                      FinishButtonCase{"FinishMenu", PlayMode::Single, UIGameFinish::MENU_SCENE, true, false},
+                      FinishButtonCase{"FinishRetry", PlayMode::Single, GameLevelScene::NAME, false, true},
+                      FinishButtonCase{"FinishRetry", PlayMode::Cooperation, "", false, false}),
+    [](const ::testing::TestParamInfo<FinishButtonCase>& param) {
+        return std::string(param.param.button) + "_" + std::string(GameUtils::EnumName(param.param.mode));
+    });
+
+}  // namespace
