@@ -24,8 +24,8 @@ constexpr float PAUSE_BUTTONS_X = -230.0f;
 constexpr float FINISH_BUTTONS_X = 260.0f;
 
 engine::ui::Text& Title(engine::SceneObject& content) {
-    engine::SceneObject& box = ViewParts::Box(content, "Title", TOP, {0.0f, -60.0f}, TITLE_SIZE);
-    engine::ui::Text& title = ViewParts::Label(box, "TitleText", 32);
+    engine::SceneObject& box = ViewParts::Box(content, "Title", TOP, {0.0f, -130.0f}, TITLE_SIZE);
+    engine::ui::Text& title = ViewParts::Label(box, "TitleText", 30);
     title.SetBold(true);
     return title;
 }

@@ -22,7 +22,7 @@ class ViewParts final {
 public:
     static constexpr engine::Color INK{0.96f, 0.94f, 0.9f, 1.0f};
     static constexpr engine::Color PANEL{0.1f, 0.09f, 0.13f, 0.94f};
-    static constexpr engine::Color DIMMER{0.0f, 0.0f, 0.0f, 0.55f};
+    static constexpr engine::Color DIMMER{0.0f, 0.0f, 0.0f, 0.7f};
     static constexpr engine::Color CONFIRM{0.3f, 0.6f, 0.38f, 1.0f};
     static constexpr engine::Color CANCEL{0.5f, 0.24f, 0.24f, 1.0f};
     static constexpr engine::Color NEUTRAL{0.3f, 0.3f, 0.38f, 1.0f};

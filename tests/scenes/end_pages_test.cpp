@@ -38,7 +38,8 @@ public:
 /// The run scene's pause and finish pages, in the first wave, with the other scenes the pages lead to.
 class EndPagesTest : public test::RunSceneTest {
 protected:
-    EndPagesTest() {
+    explicit EndPagesTest(std::string_view language = "en") {
+        engine::Localizer::SetLanguage(language);
         for (const char* other : {UIGameFinish::MENU_SCENE, UIGameFinish::SELECT_SCENE}) {
             engine.Scenes().RegisterScene(other, [](engine::Scene&) {});
         }
@@ -147,6 +148,28 @@ TEST_F(EndPagesTest, AWonRunsTitleIsTheWinAndTheDanger) {
     EXPECT_EQ(finish->TitleText->GetText(), GameUIText::GetRunWonText() + " " + GameUIText::GetDangerText(3));
     EXPECT_EQ(services->events.back(), "GameWin Single_Normal_Normal");
 }
+
+class EndPagesPictureTest : public EndPagesTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    EndPagesPictureTest() : EndPagesTest(GetParam()) {}
+};
+
+TEST_P(EndPagesPictureTest, ThePausedAndTheFinishedRunArePictured) {
+    Step(120);
+    Press("BtnPause");
+    StepAndScreenshot(std::string("pause_") + GetParam());
+    EXPECT_TRUE(pause->IsShown());
+    Press("PauseResume");
+    GameManager::Instance()->GameFinish(false);
+    finish->ShowPage();
+    StepAndScreenshot(std::string("finish_") + GetParam());
+    EXPECT_TRUE(finish->IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndPagesPictureTest, ::testing::Values("en", "zh-CN"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param) == "en" ? std::string("English") : std::string("Chinese");
+                         });
 
 struct FinishButtonCase {
     const char* button;

@@ -25,6 +25,10 @@ protected:
             engine.Step(delta);
     }
 
+    /// Steps one frame drawn by the software backend at the window's size and saves it as
+    /// `<build folder>/screenshots/<name>.png`, for people to look at; a test failure when it cannot be saved.
+    void StepAndScreenshot(const std::string& name, float delta = FRAME);
+
     engine::SceneObject& Create(std::string name = "Object") { return scene.CreateObject(std::move(name)); }
 
     engine::Engine engine{1234u};
