@@ -46,9 +46,10 @@ protected:
         auto owned = std::make_unique<RecordingServices>();
         services = owned.get();
         Port<ServicesPort>::Install(std::move(owned));
-        GameManager::GameDifficulty = 3;
         LoadRun();
         QuietArena();
+        // The run's start took the direct run's difficulty; the pages read it when they open.
+        GameManager::GameDifficulty = 3;
         pause = engine::SceneManager::Get().FindObjectOfType<UIMenuPause>();
         finish = engine::SceneManager::Get().FindObjectOfType<UIGameFinish>();
     }
