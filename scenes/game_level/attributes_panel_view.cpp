@@ -19,7 +19,7 @@ constexpr float VALUE_WIDTH = 64.0f;
 constexpr int ROW_FONT_SIZE = 18;
 
 // A row's label on the left with its value, the label's child, on the right.
-EmojiText& BuildRow(engine::SceneObject& panel, const UIPlayerAttributes::StatRowEntry& entry, size_t index) {
+EmojiText& BuildRow(engine::SceneObject& panel, size_t index) {
     const float top = HEIGHT / 2.0f - PADDING - AttributesPanelView::ROW_HEIGHT * (static_cast<float>(index) + 0.5f);
     engine::SceneObject& row = HudParts::Box(panel, "Row" + std::to_string(index), {0.5f, 0.5f}, {0.0f, top},
                                              {ROW_WIDTH, AttributesPanelView::ROW_HEIGHT});
@@ -28,7 +28,6 @@ EmojiText& BuildRow(engine::SceneObject& panel, const UIPlayerAttributes::StatRo
     label.SetAlignment(engine::ui::TextAnchor::MIDDLE_LEFT);
     label.SetWrap(false);
     label.SetRaycastTarget(false);
-    label.SetText(std::string(entry.Term));
     engine::SceneObject& valueObject = HudParts::Box(row, "Value", {1.0f, 0.5f}, {-VALUE_WIDTH / 2.0f, 0.0f},
                                                      {VALUE_WIDTH, AttributesPanelView::ROW_HEIGHT});
     engine::ui::Text& value = HudParts::Label(valueObject, "ValueText");
@@ -47,8 +46,8 @@ UIPlayerAttributes& AttributesPanelView::Build(engine::SceneObject& parent) {
     HudParts::Panel(panel, engine::Color{0.1f, 0.08f, 0.12f, 0.9f});
     panel.AddComponent<engine::ui::CanvasGroup>();
     auto& attributes = panel.AddComponent<UIPlayerAttributes>();
-    for (size_t i = 0; i < UIPlayerAttributes::StatRows.size(); ++i)
-        attributes.Labels[i] = BuildRow(panel, UIPlayerAttributes::StatRows[i], i);
+    for (size_t i = 0; i < STAT_ROW_COUNT; ++i)
+        attributes.Labels[i] = BuildRow(panel, i);
     panel.SetActive(true);
     return attributes;
 }

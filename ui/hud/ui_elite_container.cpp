@@ -1,9 +1,9 @@
 #include "ui/hud/ui_elite_container.h"
 
-#include <fmt/format.h>
-
+#include <array>
 #include <string>
 
+#include "combat/text/game_ui_text.h"
 #include "core/content/elite_wave_entry.h"
 #include "core/run/player_run_data.h"
 #include "engine/io/localizer.h"
@@ -41,7 +41,7 @@ void UIEliteContainer::InitShowData() {
         if (!announced && info) {
             const std::string term =
                 engine::Localizer::Translate(horde ? "Txt_GameUI_Tip_Horde" : "Txt_GameUI_Tip_Elite");
-            info->SetText(fmt::format(fmt::runtime(term), entry.Wave + 1));
+            info->SetText(GameUIText::Fill(term, std::array{std::to_string(entry.Wave + 1)}));
         }
         announced = true;
         if (entry.Wave == played + 1) {

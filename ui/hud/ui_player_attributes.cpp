@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "combat/text/game_ui_text.h"
 #include "core/framework/game_events.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
@@ -98,7 +100,7 @@ void UIPlayerAttributes::SetStatRow(StatRow row, int value) {
 void UIPlayerAttributes::LocaliseStatLabels() {
     for (const StatRowEntry& entry : StatRows) {
         if (EmojiText* label = Labels[Index(entry.Row)].Get()) {
-            label->SetText(fmt::format(fmt::runtime(entry.LabelFormat), engine::Localizer::Translate(entry.Term)));
+            label->SetText(GameUIText::Fill(entry.LabelFormat, std::array{engine::Localizer::Translate(entry.Term)}));
         }
     }
 }

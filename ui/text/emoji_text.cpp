@@ -88,8 +88,8 @@ std::string EmojiText::LayoutText() const {
     return layout;
 }
 
-std::map<size_t, const EmojiInfo*> EmojiText::PicturePositions(const EmojiTable& table) const {
-    std::map<size_t, const EmojiInfo*> positions;
+std::map<size_t, EmojiInfo> EmojiText::PicturePositions(const EmojiTable& table) const {
+    std::map<size_t, EmojiInfo> positions;
     if (!RichTextEnabled()) return positions;
     // The characters as the generator lays them out: markup gone, line feeds without a quad of their own.
     std::u32string visible;
@@ -103,20 +103,29 @@ std::map<size_t, const EmojiInfo*> EmojiText::PicturePositions(const EmojiTable&
         std::string code;
         for (size_t i = start; i < start + length; ++i)
             code += static_cast<char>(visible[i]);
-        if (const EmojiInfo* info = table.Find(code)) positions.emplace(start - shrunk, info);
+        if (const EmojiInfo* info = table.Find(code)) positions.emplace(start - shrunk, *info);
         shrunk += length - PLACEHOLDER.size();
     });
     return positions;
 }
 
+void EmojiText::UpdateGeometry() {
+    Text::UpdateGeometry();
+    // The mesh is built every frame; the pictures only move when the text does.
+    if (m_picturesFound && m_picturesText == GetText() && m_picturesRichText == RichTextEnabled()) return;
+    m_pictures = PicturePositions(EmojiTable::Get());
+    m_picturesText = GetText();
+    m_picturesRichText = RichTextEnabled();
+    m_picturesFound = true;
+}
+
 void EmojiText::PopulateGlyphs(std::vector<engine::ui::UIQuad>& mesh, engine::Vector2 origin) const {
-    const EmojiTable& table = EmojiTable::Get();
-    const std::map<size_t, const EmojiInfo*> pictures = PicturePositions(table);
+    const std::shared_ptr<const engine::Texture>& atlas = EmojiTable::Get().Atlas();
     const std::vector<engine::ui::TextGenerator::GlyphQuad>& glyphs = Generator().Quads();
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        auto picture = pictures.find(i);
-        if (picture != pictures.end()) {
-            if (table.Atlas()) mesh.push_back(PictureQuad(ToQuad(glyphs[i], origin), *picture->second, table.Atlas()));
+        auto picture = m_pictures.find(i);
+        if (picture != m_pictures.end()) {
+            if (atlas) mesh.push_back(PictureQuad(ToQuad(glyphs[i], origin), picture->second, atlas));
             ++i;  // the second placeholder is covered by the picture
             continue;
         }

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
-
-struct EmojiInfo;
-class EmojiTable;
+#include "ui/text/emoji_table.h"
 
 /// A text label that shows small pictures inside its text: a code of digits in brackets ("[12]") found in the
 /// `EmojiTable` lays out as two placeholder characters, and a square picture from the emoji atlas is drawn over
@@ -25,11 +23,20 @@ public:
 
     /// The character index (in the laid-out text, each code counting two) of every code of the text that is in
     /// `table`, with its picture. Empty without rich text.
-    std::map<size_t, const EmojiInfo*> PicturePositions(const EmojiTable& table) const;
+    std::map<size_t, EmojiInfo> PicturePositions(const EmojiTable& table) const;
+
+    /// Lays out as any text, and finds the pictures again when the text or its rich-text setting changed.
+    void UpdateGeometry() override;
 
 protected:
     /// The text with every code replaced by the placeholder and every space by a no-break space, so a code's
     /// two placeholders never part.
     std::string LayoutText() const override;
     void PopulateGlyphs(std::vector<engine::ui::UIQuad>& mesh, engine::Vector2 origin) const override;
+
+private:
+    std::map<size_t, EmojiInfo> m_pictures;
+    std::string m_picturesText;
+    bool m_picturesRichText = false;
+    bool m_picturesFound = false;
 };

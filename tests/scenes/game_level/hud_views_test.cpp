@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/io/localizer.h"
 #include "engine/io/resources.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -19,15 +23,32 @@
 #include "tests/core/run/run_fixture.h"
 #include "ui/hud/ui_elite_container.h"
 #include "ui/hud/ui_player_attributes.h"
+#include "ui/text/emoji_table.h"
 #include "ui/text/emoji_text.h"
 
 namespace {
+
+/// A stand-in for the generated atlas: 4 × 4 cells, each a coloured square with a clear rim.
+std::shared_ptr<const engine::Sprite> StandInAtlas() {
+    constexpr int CELL = 16;
+    engine::Image image(4 * CELL, 4 * CELL);
+    for (int cell = 0; cell < 16; ++cell) {
+        const engine::Color32 color{static_cast<uint8_t>(80 + cell * 10), static_cast<uint8_t>(200 - cell * 8), 220,
+                                    255};
+        for (int y = 2; y < CELL - 2; ++y) {
+            for (int x = 2; x < CELL - 2; ++x)
+                image.SetPixel((cell % 4) * CELL + x, (cell / 4) * CELL + y, color);
+        }
+    }
+    return engine::Sprite::Create(std::make_shared<engine::Texture>(std::move(image), "emoji_atlas"));
+}
 
 /// The stats panel and the elite container side by side on a canvas, as the run's pages will hold them.
 class HudViewsTest : public test::RunTest {
 protected:
     HudViewsTest() {
         engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+        engine::SpriteLibrary::Register(EmojiTable::ATLAS, StandInAtlas());
         local->InitStats();
         engine::SceneObject& canvas = Create("Canvas");
         canvas.AddComponent<engine::ui::Canvas>();
@@ -67,6 +88,8 @@ protected:
         if (frame) frame->SavePng(picture.string());
         return frame;
     }
+
+    ~HudViewsTest() override { engine::SpriteLibrary::Release(EmojiTable::ATLAS); }
 
     UIPlayerAttributes* attributes = nullptr;
     UIEliteContainer* container = nullptr;
@@ -110,6 +133,14 @@ TEST_P(HudViewsLanguageTest, ThePanelAndTheContainerRead) {
         }
     }
     EXPECT_GT(lit, 40);
+    // The row's icon is drawn from the atlas before its name.
+    const std::vector<engine::ui::UIQuad> mesh = [&] {
+        std::vector<engine::ui::UIQuad> quads;
+        attributes->Labels[0]->PopulateMesh(quads);
+        return quads;
+    }();
+    ASSERT_FALSE(mesh.empty());
+    EXPECT_EQ(mesh[0].texture, EmojiTable::Get().Atlas());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudViewsLanguageTest, ::testing::Values("en", "zh-CN"));
