@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/rect.h"
 #include "engine/ui/font.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -69,7 +70,7 @@ void Text::UpdateGeometry() {
     m_dirty = false;
 }
 
-UIQuad Text::ToQuad(const TextGenerator::GlyphQuad& glyph, Vector2 origin) {
+UIQuad Text::ToQuad(const TextGenerator::GlyphQuad& glyph, Vector2 origin) const {
     UIQuad quad;
     quad.texture = m_laidOut.font ? m_laidOut.font->PageTexture(glyph.page) : nullptr;
     for (size_t i = 0; i < 4; ++i)
@@ -83,6 +84,13 @@ void Text::PopulateMesh(std::vector<UIQuad>& mesh) {
     const RectTransform& rect = GetRectTransform();
     const Rect area = rect.CanvasRect();
     const Vector2 origin = area.min + Vector2{area.Size().x * rect.Pivot().x, area.Size().y * rect.Pivot().y};
+    const size_t first = mesh.size();
+    PopulateGlyphs(mesh, origin);
+    const Outline* outline = GetSceneObject().GetComponent<Outline>();
+    if (outline && outline->IsEnabled()) outline->Apply(mesh, first);
+}
+
+void Text::PopulateGlyphs(std::vector<UIQuad>& mesh, Vector2 origin) const {
     for (const TextGenerator::GlyphQuad& glyph : m_generator.Quads()) {
         if (glyph.page >= 0) mesh.push_back(ToQuad(glyph, origin));
     }

@@ -13,7 +13,7 @@ class Font;
 
 /// A text label drawn with a TrueType font (the CJK font by default), with optional rich-text markup. Layout is
 /// kept until the text, a setting or the rectangle's size changes. Without a font it draws nothing (the missing
-/// font is logged once).
+/// font is logged once). An enabled `Outline` on the same object draws under the glyphs.
 class Text : public Graphic {
 public:
     /// The font path texts use unless they name their own; a setting, by default the system's CJK font.
@@ -21,7 +21,8 @@ public:
     static void SetDefaultFontPath(std::string path);
 
     void UpdateGeometry() override;
-    void PopulateMesh(std::vector<UIQuad>& mesh) override;
+    /// The glyph quads (`PopulateGlyphs`), with the outline's copies under them when the object has one.
+    void PopulateMesh(std::vector<UIQuad>& mesh) final;
 
     const std::string& GetText() const { return m_text; }
     /// UTF-8.
@@ -54,7 +55,12 @@ protected:
     /// The text handed to the generator; a label that lays out placeholders in place of its own markup overrides it.
     virtual std::string LayoutText() const { return m_text; }
     /// Turns one laid-out glyph into a mesh quad, placed at the rectangle's pivot `origin`.
-    UIQuad ToQuad(const TextGenerator::GlyphQuad& glyph, Vector2 origin);
+    UIQuad ToQuad(const TextGenerator::GlyphQuad& glyph, Vector2 origin) const;
+    /// Appends the quads of the latest layout, placed at the rectangle's pivot `origin`; one quad per glyph with
+    /// pixels. A label that draws some characters otherwise overrides it.
+    virtual void PopulateGlyphs(std::vector<UIQuad>& mesh, Vector2 origin) const;
+    /// The settings of the layout in the generator (after `UpdateGeometry`).
+    const TextGenerationSettings& LaidOutSettings() const { return m_laidOut; }
 
 private:
     std::shared_ptr<Font> ResolveFont();
@@ -63,7 +69,7 @@ private:
     std::string m_fontPath;
     TextGenerationSettings m_settings;
     TextGenerator m_generator;
-    TextGenerationSettings m_laidOut;  // the settings of the layout in the generator
+    TextGenerationSettings m_laidOut;
     bool m_dirty = true;
 };
 

@@ -14,7 +14,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "scenes/game_level/hud_parts.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
 #include "ui/hud/wave_banner.h"
@@ -23,96 +25,144 @@ namespace {
 
 constexpr engine::Vector2 HEALTH_BAR_SIZE{260.0f, 28.0f};
 constexpr engine::Vector2 HEALTH_BAR_POSITION{24.0f + HEALTH_BAR_SIZE.x / 2.0f, -24.0f - HEALTH_BAR_SIZE.y / 2.0f};
+constexpr engine::Vector2 LEVEL_BAR_SIZE{HEALTH_BAR_SIZE.x, 22.0f};
+constexpr engine::Vector2 LEVEL_BAR_POSITION{
+    HEALTH_BAR_POSITION.x, HEALTH_BAR_POSITION.y - (HEALTH_BAR_SIZE.y + LEVEL_BAR_SIZE.y) / 2.0f - 6.0f};
+constexpr float MATERIAL_ICON_SIZE = 32.0f;
+constexpr engine::Vector2 MATERIALS_SIZE{120.0f, MATERIAL_ICON_SIZE};
+constexpr engine::Vector2 MATERIALS_POSITION{
+    HEALTH_BAR_POSITION.x - HEALTH_BAR_SIZE.x / 2.0f + MATERIALS_SIZE.x / 2.0f,
+    LEVEL_BAR_POSITION.y - (LEVEL_BAR_SIZE.y + MATERIALS_SIZE.y) / 2.0f - 8.0f};
 constexpr engine::Vector2 BONUS_GOLD_SIZE{120.0f, 28.0f};
 constexpr engine::Vector2 BONUS_GOLD_POSITION{
     HEALTH_BAR_POSITION.x - HEALTH_BAR_SIZE.x / 2.0f + BONUS_GOLD_SIZE.x / 2.0f,
-    HEALTH_BAR_POSITION.y - HEALTH_BAR_SIZE.y - 8.0f};
+    MATERIALS_POSITION.y - (MATERIALS_SIZE.y + BONUS_GOLD_SIZE.y) / 2.0f - 8.0f};
 constexpr engine::Vector2 WAVE_LABEL_SIZE{240.0f, 32.0f};
 constexpr engine::Vector2 WAVE_NUMBER_POSITION{0.0f, -24.0f - WAVE_LABEL_SIZE.y / 2.0f};
 constexpr engine::Vector2 COUNTDOWN_POSITION{0.0f, WAVE_NUMBER_POSITION.y - WAVE_LABEL_SIZE.y};
 constexpr engine::Vector2 BANNER_SIZE{600.0f, 80.0f};
 constexpr int BANNER_FONT_SIZE = 40;
+constexpr engine::Vector2 LIVE_SLIDER_SIZE{300.0f, 10.0f};
+constexpr engine::Vector2 LIVE_SLIDER_POSITION{0.0f, COUNTDOWN_POSITION.y - WAVE_LABEL_SIZE.y};
+constexpr float LIVE_DOT_SIZE = 18.0f;
+constexpr int LIVE_WAVES = 3;
 constexpr float STICK_SIZE = 180.0f;
 constexpr float KNOB_SIZE = 70.0f;
 
-engine::SceneObject& Box(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
-                         engine::Vector2 position, engine::Vector2 size) {
-    engine::SceneObject& object = parent.CreateChild(std::move(name));
-    auto& rect = engine::ui::RectTransform::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return object;
-}
-
-engine::ui::Image& Panel(engine::SceneObject& object, engine::Color color) {
-    auto& image = object.AddComponent<engine::ui::Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::ui::Text& Label(engine::SceneObject& parent, std::string name) {
-    engine::SceneObject& object = parent.CreateChild(std::move(name));
-    engine::ui::RectTransform::Of(object).Stretch();
-    auto& text = object.AddComponent<engine::ui::Text>();
-    text.SetFontSize(20);
-    text.SetAlignment(engine::ui::TextAnchor::MIDDLE_CENTER);
-    return text;
+// A dark frame with a fill image over it that shows a share from the left.
+engine::ui::Image& FillBar(engine::SceneObject& frame, std::string name, engine::Color color) {
+    HudParts::Panel(frame, engine::Color{0.08f, 0.06f, 0.1f, 0.85f});
+    engine::SceneObject& fillObject = frame.CreateChild(std::move(name));
+    engine::ui::RectTransform::Of(fillObject).Stretch();
+    engine::ui::Image& fill = HudParts::Panel(fillObject, color);
+    fill.SetType(engine::ui::ImageType::FILLED);
+    fill.SetFillMethod(engine::ui::FillMethod::HORIZONTAL);
+    fill.SetFillOrigin(engine::ui::FillOrigin::LEFT);
+    return fill;
 }
 
 void BuildVignette(engine::SceneObject& canvas, DamageVignette& vignette) {
     engine::SceneObject& object = canvas.CreateChild("DamageVignette");
     engine::ui::RectTransform::Of(object).Stretch();
-    engine::ui::Image& image = Panel(object, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    engine::ui::Image& image = HudParts::Panel(object, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     image.SetSprite(engine::SpriteLibrary::Load("shapes/vignette"));
     image.SetMaterial(engine::ui::ImageMaterial::VIGNETTE);
     vignette.Vignette = image;
 }
 
 void BuildHealthBar(engine::SceneObject& canvas, UIPlayerBank& bank) {
-    engine::SceneObject& frame = Box(canvas, "Health", {0.0f, 1.0f}, HEALTH_BAR_POSITION, HEALTH_BAR_SIZE);
-    Panel(frame, engine::Color{0.08f, 0.06f, 0.1f, 0.85f});
-    engine::SceneObject& fillObject = frame.CreateChild("HealthSlider");
-    engine::ui::RectTransform::Of(fillObject).Stretch();
-    engine::ui::Image& fill = Panel(fillObject, engine::Color{0.85f, 0.16f, 0.2f, 1.0f});
-    fill.SetType(engine::ui::ImageType::FILLED);
-    fill.SetFillMethod(engine::ui::FillMethod::HORIZONTAL);
-    fill.SetFillOrigin(engine::ui::FillOrigin::LEFT);
-    bank.HealthSlider = fill;
-    bank.HealthValue = Label(frame, "HealthValue");
+    engine::SceneObject& frame = HudParts::Box(canvas, "Health", {0.0f, 1.0f}, HEALTH_BAR_POSITION, HEALTH_BAR_SIZE);
+    bank.HealthSlider = FillBar(frame, "HealthSlider", engine::Color{0.85f, 0.16f, 0.2f, 1.0f});
+    bank.HealthValue = HudParts::Label(frame, "HealthValue");
+}
+
+// The experience toward the next level, with the level written over it.
+void BuildLevelBar(engine::SceneObject& canvas, UIPlayerBank& bank) {
+    engine::SceneObject& frame = HudParts::Box(canvas, "Level", {0.0f, 1.0f}, LEVEL_BAR_POSITION, LEVEL_BAR_SIZE);
+    bank.LevelSlider = FillBar(frame, "LevelSlider", engine::Color{0.3f, 0.75f, 0.3f, 1.0f});
+    engine::ui::Text& level = HudParts::Label(frame, "LevelText");
+    level.SetFontSize(16);
+    HudParts::Outlined(level);
+    bank.LevelText = level;
+}
+
+void BuildMaterials(engine::SceneObject& canvas, UIPlayerBank& bank) {
+    engine::SceneObject& frame = HudParts::Box(canvas, "Materials", {0.0f, 1.0f}, MATERIALS_POSITION, MATERIALS_SIZE);
+    engine::SceneObject& iconObject =
+        HudParts::Box(frame, "MaterialsIcon", {0.0f, 0.5f}, {MATERIAL_ICON_SIZE / 2.0f, 0.0f},
+                      {MATERIAL_ICON_SIZE, MATERIAL_ICON_SIZE});
+    HudParts::Panel(iconObject, engine::Color{1.0f, 1.0f, 1.0f, 1.0f})
+        .SetSprite(engine::SpriteLibrary::Load("shapes/material"));
+    engine::SceneObject& valueObject =
+        HudParts::Box(frame, "MaterialsValueBox", {0.0f, 0.5f},
+                      {MATERIAL_ICON_SIZE + 6.0f + (MATERIALS_SIZE.x - MATERIAL_ICON_SIZE) / 2.0f, 0.0f},
+                      {MATERIALS_SIZE.x - MATERIAL_ICON_SIZE, MATERIALS_SIZE.y});
+    engine::ui::Text& value = HudParts::Label(valueObject, "MaterialsValue");
+    value.SetFontSize(24);
+    value.SetAlignment(engine::ui::TextAnchor::MIDDLE_LEFT);
+    HudParts::Outlined(value);
+    bank.MaterialsValue = value;
 }
 
 // The materials left lying at the wave's end, paid out on later pickups; hidden while there are none.
 void BuildBonusGold(engine::SceneObject& canvas, UIPlayerBank& bank) {
-    engine::SceneObject& frame = Box(canvas, "BonusGold", {0.0f, 1.0f}, BONUS_GOLD_POSITION, BONUS_GOLD_SIZE);
-    Panel(frame, engine::Color{0.35f, 0.6f, 0.2f, 0.85f});
+    engine::SceneObject& frame = HudParts::Box(canvas, "BonusGold", {0.0f, 1.0f}, BONUS_GOLD_POSITION, BONUS_GOLD_SIZE);
+    HudParts::Panel(frame, engine::Color{0.35f, 0.6f, 0.2f, 0.85f});
     auto& group = frame.AddComponent<engine::ui::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     bank.BonusGoldCanvas = group;
-    bank.BonusGoldLabel = Label(frame, "BonusGoldLabel");
+    bank.BonusGoldLabel = HudParts::Label(frame, "BonusGoldLabel");
 }
 
 // The wave number and the seconds left at the top, the wave's banner across the middle.
 void BuildWaveTexts(engine::SceneObject& canvas, WaveBanner& banner) {
-    engine::SceneObject& round = Box(canvas, "GameRound", {0.5f, 1.0f}, WAVE_NUMBER_POSITION, WAVE_LABEL_SIZE);
-    banner.GameRound = Label(round, "GameRoundText");
-    engine::SceneObject& countdown = Box(canvas, "CountDownTime", {0.5f, 1.0f}, COUNTDOWN_POSITION, WAVE_LABEL_SIZE);
-    banner.CountDownTime = Label(countdown, "CountDownTimeText");
-    engine::SceneObject& pass = Box(canvas, "PassLevel", {0.5f, 0.5f}, {}, BANNER_SIZE);
-    engine::ui::Text& passText = Label(pass, "PassLevelText");
+    engine::SceneObject& round =
+        HudParts::Box(canvas, "GameRound", {0.5f, 1.0f}, WAVE_NUMBER_POSITION, WAVE_LABEL_SIZE);
+    banner.GameRound = HudParts::Label(round, "GameRoundText");
+    engine::SceneObject& countdown =
+        HudParts::Box(canvas, "CountDownTime", {0.5f, 1.0f}, COUNTDOWN_POSITION, WAVE_LABEL_SIZE);
+    banner.CountDownTime = HudParts::Label(countdown, "CountDownTimeText");
+    engine::SceneObject& pass = HudParts::Box(canvas, "PassLevel", {0.5f, 0.5f}, {}, BANNER_SIZE);
+    engine::ui::Text& passText = HudParts::Label(pass, "PassLevelText");
     passText.SetFontSize(BANNER_FONT_SIZE);
     banner.PassLevel = passText;
 }
 
+// The dark tint over the arena at the wave's end; clear while a wave runs.
+void BuildTint(engine::SceneObject& canvas, WaveBanner& banner) {
+    engine::SceneObject& object = canvas.CreateChild("Backround");
+    engine::ui::RectTransform::Of(object).Stretch();
+    banner.Backround = HudParts::Panel(object, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+}
+
+// Live mode's progress over its three waves: a bar and a dot per wave, hidden until a wave ends.
+void BuildLiveLevels(engine::SceneObject& canvas, WaveBanner& banner) {
+    engine::SceneObject& frame =
+        HudParts::Box(canvas, "LevelSlider", {0.5f, 1.0f}, LIVE_SLIDER_POSITION, LIVE_SLIDER_SIZE);
+    HudParts::Panel(frame, engine::Color{0.08f, 0.06f, 0.1f, 0.85f});
+    engine::SceneObject& fill = frame.CreateChild("Fill");
+    HudParts::Panel(fill, engine::Color{0.3f, 0.75f, 0.3f, 1.0f});
+    auto& slider = frame.AddComponent<engine::ui::Slider>();
+    slider.SetFillRect(engine::ui::RectTransform::Of(fill));
+    slider.SetInteractable(false);
+    for (int i = 0; i < LIVE_WAVES; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(LIVE_WAVES - 1);
+        engine::SceneObject& dot =
+            HudParts::Box(frame, "ImgLevel" + std::to_string(i), {share, 0.5f}, {}, {LIVE_DOT_SIZE, LIVE_DOT_SIZE});
+        banner.ImgLevels.push_back(HudParts::Panel(dot, WaveBanner::COMING_LEVEL_COLOR));
+    }
+    banner.LevelSlider = slider;
+    frame.SetActive(false);
+}
+
 // A stick catches presses over its part of the screen and then jumps to the finger.
 PlayerUIInput::UIJoystick& BuildStick(engine::SceneObject& canvas, std::string name, engine::Vector2 anchor) {
-    engine::SceneObject& area = Box(canvas, std::move(name), anchor, {}, {STICK_SIZE, STICK_SIZE});
-    Panel(area, engine::Color{1.0f, 1.0f, 1.0f, 0.18f}).SetRaycastTarget(true);
+    engine::SceneObject& area = HudParts::Box(canvas, std::move(name), anchor, {}, {STICK_SIZE, STICK_SIZE});
+    HudParts::Panel(area, engine::Color{1.0f, 1.0f, 1.0f, 0.18f}).SetRaycastTarget(true);
     auto& group = area.AddComponent<engine::ui::CanvasGroup>();
     group.SetAlpha(0.0f);
-    engine::SceneObject& knob = Box(area, "Knob", {0.5f, 0.5f}, {}, {KNOB_SIZE, KNOB_SIZE});
-    Panel(knob, engine::Color{1.0f, 1.0f, 1.0f, 0.45f});
+    engine::SceneObject& knob = HudParts::Box(area, "Knob", {0.5f, 0.5f}, {}, {KNOB_SIZE, KNOB_SIZE});
+    HudParts::Panel(knob, engine::Color{1.0f, 1.0f, 1.0f, 0.45f});
     auto& stick = area.AddComponent<PlayerUIInput::UIJoystick>();
     stick.containerRect = engine::ui::RectTransform::Of(area);
     stick.handleRect = engine::ui::RectTransform::Of(knob);
@@ -128,10 +178,15 @@ void RunHud::Build(engine::Scene& scene, MainService& service) {
     auto& bank = canvasObject.AddComponent<UIPlayerBank>();
     auto& vignette = canvasObject.AddComponent<DamageVignette>();
     bank.DamageVignette = vignette;
+    auto& banner = canvasObject.AddComponent<WaveBanner>();
     BuildVignette(canvasObject, vignette);
+    BuildTint(canvasObject, banner);
     BuildHealthBar(canvasObject, bank);
+    BuildLevelBar(canvasObject, bank);
+    BuildMaterials(canvasObject, bank);
     BuildBonusGold(canvasObject, bank);
-    BuildWaveTexts(canvasObject, canvasObject.AddComponent<WaveBanner>());
+    BuildWaveTexts(canvasObject, banner);
+    BuildLiveLevels(canvasObject, banner);
     PlayerUIInput::UIJoystick& move = BuildStick(canvasObject, "MoveJoystick", {0.25f, 0.3f});
     move.KeyboardDrivesInput = true;
     service.UIMoveJoystick = move;

@@ -21,8 +21,11 @@
 #include "engine/core/transform.h"
 #include "engine/io/localizer.h"
 #include "engine/io/resources.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "tests/support/run_scene_fixture.h"
@@ -104,6 +107,26 @@ TEST_F(HudPortsTest, TheBankCounterShowsTheLocalBankAndHidesAtZero) {
     local.TakeBankedMaterials(3);
     EXPECT_EQ(bank->BonusGoldLabel->GetText(), "0");
     EXPECT_FLOAT_EQ(counter.Alpha(), 0.0f);
+}
+
+TEST_F(HudPortsTest, TheHudShowsTheLevelAndMaterialsAndKeepsTheTintClearAndTheLiveSliderAway) {
+    LoadRun();
+    UIPlayerBank* bank = Find<UIPlayerBank>();
+    WaveBanner* banner = Find<WaveBanner>();
+    ASSERT_NE(bank, nullptr);
+    ASSERT_NE(banner, nullptr);
+    PlayerRunData& local = *PlayerRunData::GetLocal();
+    EXPECT_EQ(bank->LevelText->GetText(), fmt::format("LV.{0}", local.Level));
+    local.AddMaterials(4);
+    EXPECT_EQ(bank->MaterialsValue->GetText(), std::to_string(local.Materials));
+    EXPECT_FLOAT_EQ(banner->Backround->GetColor().a, 0.0f) << "a running wave is not tinted";
+    EXPECT_FALSE(banner->LevelSlider->GetSceneObject().IsActiveInHierarchy()) << "a Single run has no Live levels";
+    const engine::Vector2 assets = bank->GetAssetsWorldPos();
+    const engine::Camera& camera = *GameManager::Instance()->MainRenderCamera.Get();
+    const engine::Vector2 screen = camera.WorldToScreenPoint(assets);
+    const engine::Rect counter = bank->MaterialsValue->GetRectTransform().ScreenRect();
+    EXPECT_NEAR(screen.x, counter.Center().x, 0.5f);
+    EXPECT_NEAR(screen.y, counter.Center().y - UIPlayerBank::ASSETS_DROP_PIXELS, 0.5f);
 }
 
 TEST_F(HudPortsTest, TheAimStickIsActiveOnlyWhenInUseAndPushed) {

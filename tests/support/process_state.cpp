@@ -24,6 +24,7 @@
 #include "services/ads/advertisement.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "ui/text/emoji_table.h"
 
 namespace test {
 
@@ -46,6 +47,7 @@ void ResetProcessState() {
     Advertisement::Reset();
     AnalyticsSettings::Reset();
     UmengSDKHost::Reset();
+    EmojiTable::Reset();
     engine::LocalDate::Reset();
     engine::Input::Reset();
     engine::Localizer::Reset();
