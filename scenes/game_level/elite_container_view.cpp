@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
-#include "scenes/game_level/hud_parts.h"
+#include "scenes/views/view_parts.h"
 #include "ui/hud/ui_elite_container.h"
 #include "ui/hud/ui_elite_item.h"
 
@@ -26,18 +26,18 @@ constexpr const char* HORDE_ICON = "shapes/enemy_runner";
 UIEliteItem& BuildItem(engine::SceneObject& container, int index) {
     const float step = ITEM_SIZE + ITEM_GAP;
     const float x = (static_cast<float>(index) - (EliteContainerView::ITEM_COUNT - 1) / 2.0f) * step;
-    engine::SceneObject& object = HudParts::Box(container, "EliteItem" + std::to_string(index), {0.5f, 0.0f},
-                                                {x, ITEM_SIZE / 2.0f + 4.0f}, {ITEM_SIZE, ITEM_SIZE});
-    HudParts::Panel(object, engine::Color{0.1f, 0.08f, 0.12f, 0.9f});
+    engine::SceneObject& object = ViewParts::Box(container, "EliteItem" + std::to_string(index), {0.5f, 0.0f},
+                                                 {x, ITEM_SIZE / 2.0f + 4.0f}, {ITEM_SIZE, ITEM_SIZE});
+    ViewParts::Panel(object, engine::Color{0.1f, 0.08f, 0.12f, 0.9f});
     auto& item = object.AddComponent<UIEliteItem>();
     item.FadeGroup = object.AddComponent<engine::ui::CanvasGroup>();
     engine::SceneObject& iconObject =
-        HudParts::Box(object, "Icon", {0.5f, 0.5f}, {0.0f, 6.0f}, {ITEM_SIZE - 16.0f, ITEM_SIZE - 16.0f});
-    item.Icon = HudParts::Panel(iconObject, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-    engine::SceneObject& labelObject = HudParts::Box(object, "Labe", {0.5f, 0.0f}, {0.0f, 10.0f}, {ITEM_SIZE, 20.0f});
-    engine::ui::Text& label = HudParts::Label(labelObject, "LabeText");
+        ViewParts::Box(object, "Icon", {0.5f, 0.5f}, {0.0f, 6.0f}, {ITEM_SIZE - 16.0f, ITEM_SIZE - 16.0f});
+    item.Icon = ViewParts::Panel(iconObject, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    engine::SceneObject& labelObject = ViewParts::Box(object, "Labe", {0.5f, 0.0f}, {0.0f, 10.0f}, {ITEM_SIZE, 20.0f});
+    engine::ui::Text& label = ViewParts::Label(labelObject, "LabeText");
     label.SetFontSize(16);
-    HudParts::Outlined(label);
+    ViewParts::Outlined(label);
     item.Labe = label;
     item.Hide();
     return item;
@@ -46,17 +46,17 @@ UIEliteItem& BuildItem(engine::SceneObject& container, int index) {
 }  // namespace
 
 UIEliteContainer& EliteContainerView::Build(engine::SceneObject& parent) {
-    engine::SceneObject& object = HudParts::Box(parent, "UIEliteContainer", {0.5f, 0.5f}, {}, SIZE);
+    engine::SceneObject& object = ViewParts::Box(parent, "UIEliteContainer", {0.5f, 0.5f}, {}, SIZE);
     auto& container = object.AddComponent<UIEliteContainer>();
     container.EliteIcon = engine::SpriteLibrary::Load(ELITE_ICON);
     container.HordeIcon = engine::SpriteLibrary::Load(HORDE_ICON);
     engine::SceneObject& info =
-        HudParts::Box(object, "EliteInfoText", {0.5f, 1.0f}, {0.0f, -INFO_SIZE.y / 2.0f}, INFO_SIZE);
-    engine::ui::Text& text = HudParts::Label(info, "EliteInfoTextLabel");
+        ViewParts::Box(object, "EliteInfoText", {0.5f, 1.0f}, {0.0f, -INFO_SIZE.y / 2.0f}, INFO_SIZE);
+    engine::ui::Text& text = ViewParts::Label(info, "EliteInfoTextLabel");
     text.SetFontSize(INFO_FONT_SIZE);
     text.SetColor(ELITE_TEXT_COLOR);
     container.EliteInfoText = text;
-    container.EliteInfoOutLine = HudParts::Outlined(text);
+    container.EliteInfoOutLine = ViewParts::Outlined(text);
     for (int i = 0; i < ITEM_COUNT; ++i)
         container.EliteElemts.push_back(BuildItem(object, i));
     return container;

@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "scenes/game_level/hud_parts.h"
+#include "scenes/views/view_parts.h"
 #include "ui/hud/damage_vignette.h"
 #include "ui/hud/ui_player_bank.h"
 #include "ui/hud/wave_banner.h"
@@ -51,10 +51,10 @@ constexpr float KNOB_SIZE = 70.0f;
 
 // A dark frame with a fill image over it that shows a share from the left.
 engine::ui::Image& FillBar(engine::SceneObject& frame, std::string name, engine::Color color) {
-    HudParts::Panel(frame, engine::Color{0.08f, 0.06f, 0.1f, 0.85f});
+    ViewParts::Panel(frame, engine::Color{0.08f, 0.06f, 0.1f, 0.85f});
     engine::SceneObject& fillObject = frame.CreateChild(std::move(name));
     engine::ui::RectTransform::Of(fillObject).Stretch();
-    engine::ui::Image& fill = HudParts::Panel(fillObject, color);
+    engine::ui::Image& fill = ViewParts::Panel(fillObject, color);
     fill.SetType(engine::ui::ImageType::FILLED);
     fill.SetFillMethod(engine::ui::FillMethod::HORIZONTAL);
     fill.SetFillOrigin(engine::ui::FillOrigin::LEFT);
@@ -64,66 +64,67 @@ engine::ui::Image& FillBar(engine::SceneObject& frame, std::string name, engine:
 void BuildVignette(engine::SceneObject& canvas, DamageVignette& vignette) {
     engine::SceneObject& object = canvas.CreateChild("DamageVignette");
     engine::ui::RectTransform::Of(object).Stretch();
-    engine::ui::Image& image = HudParts::Panel(object, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    engine::ui::Image& image = ViewParts::Panel(object, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     image.SetSprite(engine::SpriteLibrary::Load("shapes/vignette"));
     image.SetMaterial(engine::ui::ImageMaterial::VIGNETTE);
     vignette.Vignette = image;
 }
 
 void BuildHealthBar(engine::SceneObject& canvas, UIPlayerBank& bank) {
-    engine::SceneObject& frame = HudParts::Box(canvas, "Health", {0.0f, 1.0f}, HEALTH_BAR_POSITION, HEALTH_BAR_SIZE);
+    engine::SceneObject& frame = ViewParts::Box(canvas, "Health", {0.0f, 1.0f}, HEALTH_BAR_POSITION, HEALTH_BAR_SIZE);
     bank.HealthSlider = FillBar(frame, "HealthSlider", engine::Color{0.85f, 0.16f, 0.2f, 1.0f});
-    bank.HealthValue = HudParts::Label(frame, "HealthValue");
+    bank.HealthValue = ViewParts::Label(frame, "HealthValue");
 }
 
 // The experience toward the next level, with the level written over it.
 void BuildLevelBar(engine::SceneObject& canvas, UIPlayerBank& bank) {
-    engine::SceneObject& frame = HudParts::Box(canvas, "Level", {0.0f, 1.0f}, LEVEL_BAR_POSITION, LEVEL_BAR_SIZE);
+    engine::SceneObject& frame = ViewParts::Box(canvas, "Level", {0.0f, 1.0f}, LEVEL_BAR_POSITION, LEVEL_BAR_SIZE);
     bank.LevelSlider = FillBar(frame, "LevelSlider", engine::Color{0.3f, 0.75f, 0.3f, 1.0f});
-    engine::ui::Text& level = HudParts::Label(frame, "LevelText");
+    engine::ui::Text& level = ViewParts::Label(frame, "LevelText");
     level.SetFontSize(16);
-    HudParts::Outlined(level);
+    ViewParts::Outlined(level);
     bank.LevelText = level;
 }
 
 void BuildMaterials(engine::SceneObject& canvas, UIPlayerBank& bank) {
-    engine::SceneObject& frame = HudParts::Box(canvas, "Materials", {0.0f, 1.0f}, MATERIALS_POSITION, MATERIALS_SIZE);
+    engine::SceneObject& frame = ViewParts::Box(canvas, "Materials", {0.0f, 1.0f}, MATERIALS_POSITION, MATERIALS_SIZE);
     engine::SceneObject& iconObject =
-        HudParts::Box(frame, "MaterialsIcon", {0.0f, 0.5f}, {MATERIAL_ICON_SIZE / 2.0f, 0.0f},
-                      {MATERIAL_ICON_SIZE, MATERIAL_ICON_SIZE});
-    HudParts::Panel(iconObject, engine::Color{1.0f, 1.0f, 1.0f, 1.0f})
+        ViewParts::Box(frame, "MaterialsIcon", {0.0f, 0.5f}, {MATERIAL_ICON_SIZE / 2.0f, 0.0f},
+                       {MATERIAL_ICON_SIZE, MATERIAL_ICON_SIZE});
+    ViewParts::Panel(iconObject, engine::Color{1.0f, 1.0f, 1.0f, 1.0f})
         .SetSprite(engine::SpriteLibrary::Load("shapes/material"));
     engine::SceneObject& valueObject =
-        HudParts::Box(frame, "MaterialsValueBox", {0.0f, 0.5f},
-                      {MATERIAL_ICON_SIZE + 6.0f + (MATERIALS_SIZE.x - MATERIAL_ICON_SIZE) / 2.0f, 0.0f},
-                      {MATERIALS_SIZE.x - MATERIAL_ICON_SIZE, MATERIALS_SIZE.y});
-    engine::ui::Text& value = HudParts::Label(valueObject, "MaterialsValue");
+        ViewParts::Box(frame, "MaterialsValueBox", {0.0f, 0.5f},
+                       {MATERIAL_ICON_SIZE + 6.0f + (MATERIALS_SIZE.x - MATERIAL_ICON_SIZE) / 2.0f, 0.0f},
+                       {MATERIALS_SIZE.x - MATERIAL_ICON_SIZE, MATERIALS_SIZE.y});
+    engine::ui::Text& value = ViewParts::Label(valueObject, "MaterialsValue");
     value.SetFontSize(24);
     value.SetAlignment(engine::ui::TextAnchor::MIDDLE_LEFT);
-    HudParts::Outlined(value);
+    ViewParts::Outlined(value);
     bank.MaterialsValue = value;
 }
 
 // The materials left lying at the wave's end, paid out on later pickups; hidden while there are none.
 void BuildBonusGold(engine::SceneObject& canvas, UIPlayerBank& bank) {
-    engine::SceneObject& frame = HudParts::Box(canvas, "BonusGold", {0.0f, 1.0f}, BONUS_GOLD_POSITION, BONUS_GOLD_SIZE);
-    HudParts::Panel(frame, engine::Color{0.35f, 0.6f, 0.2f, 0.85f});
+    engine::SceneObject& frame =
+        ViewParts::Box(canvas, "BonusGold", {0.0f, 1.0f}, BONUS_GOLD_POSITION, BONUS_GOLD_SIZE);
+    ViewParts::Panel(frame, engine::Color{0.35f, 0.6f, 0.2f, 0.85f});
     auto& group = frame.AddComponent<engine::ui::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     bank.BonusGoldCanvas = group;
-    bank.BonusGoldLabel = HudParts::Label(frame, "BonusGoldLabel");
+    bank.BonusGoldLabel = ViewParts::Label(frame, "BonusGoldLabel");
 }
 
 // The wave number and the seconds left at the top, the wave's banner across the middle.
 void BuildWaveTexts(engine::SceneObject& canvas, WaveBanner& banner) {
     engine::SceneObject& round =
-        HudParts::Box(canvas, "GameRound", {0.5f, 1.0f}, WAVE_NUMBER_POSITION, WAVE_LABEL_SIZE);
-    banner.GameRound = HudParts::Label(round, "GameRoundText");
+        ViewParts::Box(canvas, "GameRound", {0.5f, 1.0f}, WAVE_NUMBER_POSITION, WAVE_LABEL_SIZE);
+    banner.GameRound = ViewParts::Label(round, "GameRoundText");
     engine::SceneObject& countdown =
-        HudParts::Box(canvas, "CountDownTime", {0.5f, 1.0f}, COUNTDOWN_POSITION, WAVE_LABEL_SIZE);
-    banner.CountDownTime = HudParts::Label(countdown, "CountDownTimeText");
-    engine::SceneObject& pass = HudParts::Box(canvas, "PassLevel", {0.5f, 0.5f}, {}, BANNER_SIZE);
-    engine::ui::Text& passText = HudParts::Label(pass, "PassLevelText");
+        ViewParts::Box(canvas, "CountDownTime", {0.5f, 1.0f}, COUNTDOWN_POSITION, WAVE_LABEL_SIZE);
+    banner.CountDownTime = ViewParts::Label(countdown, "CountDownTimeText");
+    engine::SceneObject& pass = ViewParts::Box(canvas, "PassLevel", {0.5f, 0.5f}, {}, BANNER_SIZE);
+    engine::ui::Text& passText = ViewParts::Label(pass, "PassLevelText");
     passText.SetFontSize(BANNER_FONT_SIZE);
     banner.PassLevel = passText;
 }
@@ -132,24 +133,24 @@ void BuildWaveTexts(engine::SceneObject& canvas, WaveBanner& banner) {
 void BuildTint(engine::SceneObject& canvas, WaveBanner& banner) {
     engine::SceneObject& object = canvas.CreateChild("Backround");
     engine::ui::RectTransform::Of(object).Stretch();
-    banner.Backround = HudParts::Panel(object, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    banner.Backround = ViewParts::Panel(object, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
 }
 
 // Live mode's progress over its three waves: a bar and a dot per wave, hidden until a wave ends.
 void BuildLiveLevels(engine::SceneObject& canvas, WaveBanner& banner) {
     engine::SceneObject& frame =
-        HudParts::Box(canvas, "LevelSlider", {0.5f, 1.0f}, LIVE_SLIDER_POSITION, LIVE_SLIDER_SIZE);
-    HudParts::Panel(frame, engine::Color{0.08f, 0.06f, 0.1f, 0.85f});
+        ViewParts::Box(canvas, "LevelSlider", {0.5f, 1.0f}, LIVE_SLIDER_POSITION, LIVE_SLIDER_SIZE);
+    ViewParts::Panel(frame, engine::Color{0.08f, 0.06f, 0.1f, 0.85f});
     engine::SceneObject& fill = frame.CreateChild("Fill");
-    HudParts::Panel(fill, engine::Color{0.3f, 0.75f, 0.3f, 1.0f});
+    ViewParts::Panel(fill, engine::Color{0.3f, 0.75f, 0.3f, 1.0f});
     auto& slider = frame.AddComponent<engine::ui::Slider>();
     slider.SetFillRect(engine::ui::RectTransform::Of(fill));
     slider.SetInteractable(false);
     for (int i = 0; i < LIVE_WAVES; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(LIVE_WAVES - 1);
         engine::SceneObject& dot =
-            HudParts::Box(frame, "ImgLevel" + std::to_string(i), {share, 0.5f}, {}, {LIVE_DOT_SIZE, LIVE_DOT_SIZE});
-        banner.ImgLevels.push_back(HudParts::Panel(dot, WaveBanner::COMING_LEVEL_COLOR));
+            ViewParts::Box(frame, "ImgLevel" + std::to_string(i), {share, 0.5f}, {}, {LIVE_DOT_SIZE, LIVE_DOT_SIZE});
+        banner.ImgLevels.push_back(ViewParts::Panel(dot, WaveBanner::COMING_LEVEL_COLOR));
     }
     banner.LevelSlider = slider;
     frame.SetActive(false);
@@ -157,12 +158,12 @@ void BuildLiveLevels(engine::SceneObject& canvas, WaveBanner& banner) {
 
 // A stick catches presses over its part of the screen and then jumps to the finger.
 PlayerUIInput::UIJoystick& BuildStick(engine::SceneObject& canvas, std::string name, engine::Vector2 anchor) {
-    engine::SceneObject& area = HudParts::Box(canvas, std::move(name), anchor, {}, {STICK_SIZE, STICK_SIZE});
-    HudParts::Panel(area, engine::Color{1.0f, 1.0f, 1.0f, 0.18f}).SetRaycastTarget(true);
+    engine::SceneObject& area = ViewParts::Box(canvas, std::move(name), anchor, {}, {STICK_SIZE, STICK_SIZE});
+    ViewParts::Panel(area, engine::Color{1.0f, 1.0f, 1.0f, 0.18f}).SetRaycastTarget(true);
     auto& group = area.AddComponent<engine::ui::CanvasGroup>();
     group.SetAlpha(0.0f);
-    engine::SceneObject& knob = HudParts::Box(area, "Knob", {0.5f, 0.5f}, {}, {KNOB_SIZE, KNOB_SIZE});
-    HudParts::Panel(knob, engine::Color{1.0f, 1.0f, 1.0f, 0.45f});
+    engine::SceneObject& knob = ViewParts::Box(area, "Knob", {0.5f, 0.5f}, {}, {KNOB_SIZE, KNOB_SIZE});
+    ViewParts::Panel(knob, engine::Color{1.0f, 1.0f, 1.0f, 0.45f});
     auto& stick = area.AddComponent<PlayerUIInput::UIJoystick>();
     stick.containerRect = engine::ui::RectTransform::Of(area);
     stick.handleRect = engine::ui::RectTransform::Of(knob);

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -50,6 +51,13 @@ engine::ui::Text& ViewParts::Label(engine::SceneObject& parent, std::string name
     text.SetWrap(true);
     text.SetRaycastTarget(false);
     return text;
+}
+
+engine::ui::Outline& ViewParts::Outlined(engine::ui::Text& text) {
+    auto& outline = text.GetSceneObject().AddComponent<engine::ui::Outline>();
+    outline.SetEffectColor(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+    outline.SetEffectDistance({1.5f, 1.5f});
+    return outline;
 }
 
 engine::ui::Button& ViewParts::TextButton(engine::SceneObject& parent, std::string name, std::string label,

@@ -12,6 +12,7 @@ class SceneObject;
 namespace ui {
 class Button;
 class Image;
+class Outline;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -20,6 +21,7 @@ class Text;
 /// plain panels, labels and labelled buttons.
 class ViewParts final {
 public:
+    static constexpr int LABEL_FONT = 20;
     static constexpr engine::Color INK{0.96f, 0.94f, 0.9f, 1.0f};
     static constexpr engine::Color PANEL{0.1f, 0.09f, 0.13f, 0.94f};
     static constexpr engine::Color DIMMER{0.0f, 0.0f, 0.0f, 0.7f};
@@ -38,8 +40,10 @@ public:
     /// A plain coloured image on `object` that lets the pointer through.
     static engine::ui::Image& Panel(engine::SceneObject& object, engine::Color color);
     /// A label filling `parent` (on a child named `name`), wrapped, in `INK`, that lets the pointer through.
-    static engine::ui::Text& Label(engine::SceneObject& parent, std::string name, int fontSize,
+    static engine::ui::Text& Label(engine::SceneObject& parent, std::string name, int fontSize = LABEL_FONT,
                                    engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MIDDLE_CENTER);
+    /// A thin black outline on `text`, for texts over the arena.
+    static engine::ui::Outline& Outlined(engine::ui::Text& text);
     /// A button named `name` in `color` with a centred label; `onClick` may be empty (bound later).
     static engine::ui::Button& TextButton(engine::SceneObject& parent, std::string name, std::string label,
                                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
