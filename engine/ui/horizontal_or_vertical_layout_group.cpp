@@ -52,8 +52,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildren() {
     const bool controlMain = m_vertical ? m_controlHeight : m_controlWidth;
     const bool expandMain = controlMain && (m_vertical ? m_expandHeight : m_expandWidth);
     const bool expandCross = (m_vertical ? m_controlWidth && m_expandWidth : m_controlHeight && m_expandHeight);
-    const float share = std::max(0.0f, Axis(room, m_vertical) - Axis(block, m_vertical)) /
-                        static_cast<float>(children.size());
+    const float share =
+        std::max(0.0f, Axis(room, m_vertical) - Axis(block, m_vertical)) / static_cast<float>(children.size());
     for (Vector2& size : sizes) {
         if (expandMain) Axis(size, m_vertical) += share;
         if (expandCross) Axis(size, !m_vertical) = std::max(Axis(size, !m_vertical), Axis(room, !m_vertical));
