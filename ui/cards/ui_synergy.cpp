@@ -10,6 +10,7 @@
 #include "core/run/player_run_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
+#include "ui/cards/card_text.h"
 
 namespace {
 
@@ -60,5 +61,5 @@ void UISynergy::InitSynergy(CardType type, int count) {
             lines += BonusLine(set->SetBonuses[i], i, reached, *local);
         }
     }
-    description->SetText(lines);
+    CardText::Set(*description, std::move(lines));
 }

@@ -74,9 +74,9 @@ protected:
         std::vector<bool> reached;
         const std::string text = row->SynergyDescription->GetText();
         for (size_t start = 0; start < text.size();) {
-            const size_t end = text.find("\r\n", start);
+            const size_t end = text.find('\n', start);
             reached.push_back(text.compare(start, 12, "<color=grey>") != 0);
-            start = end == std::string::npos ? text.size() : end + 2;
+            start = end == std::string::npos ? text.size() : end + 1;
         }
         return reached;
     }
