@@ -65,6 +65,35 @@ TEST_F(UIItemBaseTest, AClickRunsTheItemActionThenTheExtraOneThenOpensTheTip) {
     EXPECT_TRUE(tip.IsShow());
 }
 
+TEST_F(UIItemBaseTest, HoldingATileOpensItsPopupTowardTheCentreAndLeavingItClosesIt) {
+    engine::ui::RectTransform::Of(tile->GetSceneObject()).SetAnchoredPosition({400, 200});  // centre (968, 520)
+    UIWeaponCard& popup = MakePopup();
+    popup.SetCanvasState(false);
+    tile->ItemMenu = popup;
+    tile->ItemInit(test::MakeItem(5, {}), {});
+    Step();
+    engine::Input::NewFrame();
+    engine::Input::SetMousePosition({968, 640 - 520});
+    engine::Input::SetMouseButton(0, true);
+    Step();
+    EXPECT_TRUE(tile->IsMenuWanted());
+    EXPECT_FALSE(popup.IsShow()) << "placed first, shown a frame later";
+    Step();
+    EXPECT_TRUE(popup.IsShow());
+    // Upper right of the reference screen: 95 left and 195 down, (125 - 30) and (165 + 30).
+    const engine::Vector2 centre = engine::ui::RectTransform::Of(popup.GetSceneObject()).CanvasRect().Center();
+    EXPECT_FLOAT_EQ(centre.x, 873.0f);
+    EXPECT_FLOAT_EQ(centre.y, 325.0f);
+    EXPECT_FALSE(popup.SynthBtn->GetSceneObject().IsActiveSelf()) << "no tip page: no merge or recycle";
+
+    engine::Input::NewFrame();
+    engine::Input::SetMouseButton(0, false);
+    engine::Input::SetMousePosition({10, 10});
+    Step();
+    EXPECT_FALSE(tile->MenuHeld);
+    EXPECT_FALSE(popup.IsShow());
+}
+
 struct PlacementCase {
     const char* name;
     Vector2 tile;
