@@ -87,15 +87,14 @@ TEST_P(GridLayoutGroupTest, CellsFillRowByRowFromTheUpperLeft) {
     EXPECT_EQ(grid.PreferredSize(), c.preferred);
 }
 
-INSTANTIATE_TEST_SUITE_P(Constraints, GridLayoutGroupTest,
-                         ::testing::Values(
-                             // 400 wide: (400 - 16 + 6) / 70 = 5 columns; the 7th cell opens row 2.
-                             GridCase{"Flexible", engine::ui::GridConstraint::FLEXIBLE, 1, 7, {78, 76}, {360, 148}},
-                             GridCase{"ThreeColumns", engine::ui::GridConstraint::FIXED_COLUMN_COUNT, 3, 7, {8, 144},
-                                      {220, 216}},
-                             GridCase{"TwoRows", engine::ui::GridConstraint::FIXED_ROW_COUNT, 2, 5, {78, 76},
-                                      {220, 148}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Constraints, GridLayoutGroupTest,
+    ::testing::Values(
+        // 400 wide: (400 - 16 + 6) / 70 = 5 columns; the 7th cell opens row 2.
+        GridCase{"Flexible", engine::ui::GridConstraint::FLEXIBLE, 1, 7, {78, 76}, {360, 148}},
+        GridCase{"ThreeColumns", engine::ui::GridConstraint::FIXED_COLUMN_COUNT, 3, 7, {8, 144}, {220, 216}},
+        GridCase{"TwoRows", engine::ui::GridConstraint::FIXED_ROW_COUNT, 2, 5, {78, 76}, {220, 148}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LayoutGroupTest, AFitterSizesAGroupToItsChildrenBeforeTheParentPlacesIt) {
     auto& column = panel->AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -104,7 +103,7 @@ TEST_F(LayoutGroupTest, AFitterSizesAGroupToItsChildrenBeforeTheParentPlacesIt) 
     group.SetSpacing(4);
     group.SetPadding({2, 2, 3, 3});
     row.AddComponent<engine::ui::ContentSizeFitter>().SetFit(engine::ui::FitMode::PREFERRED_SIZE,
-                                                               engine::ui::FitMode::PREFERRED_SIZE);
+                                                             engine::ui::FitMode::PREFERRED_SIZE);
     MakeBox(row, "A", {0, 0}, {20, 10});
     MakeBox(row, "B", {0, 0}, {30, 16});
     RectTransform& after = RectTransform::Of(MakeBox(*panel, "After", {0, 0}, {10, 10}));
@@ -121,7 +120,7 @@ TEST_F(LayoutGroupTest, AFitterOnATextTakesItsPreferredSize) {
     text.SetWrap(false);
     text.SetText("Recycle");
     label.AddComponent<engine::ui::ContentSizeFitter>().SetFit(engine::ui::FitMode::PREFERRED_SIZE,
-                                                                 engine::ui::FitMode::UNCONSTRAINED);
+                                                               engine::ui::FitMode::UNCONSTRAINED);
     Step();
     const Vector2 size = RectTransform::Of(label).CanvasRect().Size();
     EXPECT_GT(size.x, 40.0f);
