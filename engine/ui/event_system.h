@@ -52,6 +52,11 @@ public:
     /// Raycasts run so far.
     uint64_t RaycastCount() const { return m_raycasts; }
 
+    /// The control selected last (a `Selectable` sets itself when pressed), or null when none is or it is gone.
+    UIBehaviour* CurrentSelection() const { return m_selection.Get(); }
+    /// Null clears the selection.
+    void SetCurrentSelection(UIBehaviour* selection) { m_selection = selection; }
+
 private:
     void Raycast(Vector2 position);
     void ProcessPress(SceneObject* over);
@@ -66,6 +71,7 @@ private:
     UISystem& m_system;
     PointerEventData m_pointer;
     Ref<SceneObject> m_lastPress;  // what took the previous press, for multi-clicks
+    Ref<UIBehaviour> m_selection;
     std::vector<RaycastResult> m_hits;
     float m_dragThreshold = DEFAULT_DRAG_THRESHOLD;
     uint64_t m_raycasts = 0;

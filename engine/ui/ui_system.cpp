@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 
 namespace engine::ui {
 
@@ -39,6 +40,11 @@ void UISystem::PollInput() {
     m_events.ProcessInput();
 }
 
+void UISystem::Animate() {
+    for (Canvas* canvas : SortedCanvases())
+        LayoutRebuilder::Rebuild(canvas->GetSceneObject());
+}
+
 void UISystem::Add(Canvas& canvas) {
     if (std::find(m_canvases.begin(), m_canvases.end(), Ref<Canvas>(canvas)) == m_canvases.end()) {
         m_canvases.emplace_back(canvas);
@@ -70,8 +76,10 @@ void UISystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) {
 }
 
 void UISystem::DrawOverlay(RenderBackend& backend, PixelSize screen) {
-    for (Canvas* canvas : SortedCanvases())
+    for (Canvas* canvas : SortedCanvases()) {
+        LayoutRebuilder::Rebuild(canvas->GetSceneObject());
         canvas->Draw(backend, screen);
+    }
 }
 
 }  // namespace engine::ui

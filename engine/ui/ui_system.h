@@ -18,8 +18,10 @@ namespace engine::ui {
 class Canvas;
 
 /// The UI's part of the frame loop, one per engine, made when the first canvas is enabled. In the input phase its
-/// event system turns the pointer into UI events; in the render phase it draws the root canvases over the world,
-/// by sorting order (lower first; equal orders in the order they were enabled).
+/// event system turns the pointer into UI events; after the routines and tweens it lays out every root canvas
+/// (layout groups and size fitters, also with no screen to draw on); in the render phase it lays them out again
+/// for what late hooks changed and draws them over the world, by sorting order (lower first; equal orders in the
+/// order they were enabled).
 class UISystem final : public System, public RenderOverlay {
 public:
     explicit UISystem(Engine& engine);
@@ -38,6 +40,7 @@ public:
     static void RaycastTargetsChanged();
 
     void PollInput() override;
+    void Animate() override;
     void DrawOverlay(RenderBackend& backend, PixelSize screen) override;
 
     void Add(Canvas& canvas);

@@ -26,6 +26,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/game_level/boss_templates.h"
+#include "scenes/game_level/card_views.h"
 #include "scenes/game_level/combat_templates.h"
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/enemy_templates.h"
@@ -139,6 +140,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     templates.Register(ORNAMENT_TEMPLATE,
                        [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, "Ornament"); });
     EffectTemplates::Register(templates);
+    CardViews::Register(templates);
     CombatTemplates::Register(templates);
     EnemyTemplates::Register(templates);
     SpecialEnemyTemplates::Register(templates);
