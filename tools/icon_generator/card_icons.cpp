@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::array<const char*, 6> DANGER = {"#51cf66", "#a9e34b", "#fcc419", "#ff922b", "#f03e3e", "#9c36b5"};
 
-void Append(json& parts, const json& more) {
-    for (const json& part : more)
-        parts.push_back(part);
-}
-
 std::string LastSegment(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
@@ -60,7 +55,7 @@ std::vector<IconEntry> CardIcons::Difficulties(const json& difficulties) {
         IconEntry entry{path,
                         json::array({SP::Circle({32, 32}, 29, SP::Radial({26, 40}, 36, {"#ffffff", DANGER[level]}))})};
         const json skull = Glyphs::For("skull");
-        Append(entry.parts, PartTransform::Fitting(skull, 0, {32, 37}, 34).Apply(skull));
+        SP::Append(entry.parts, PartTransform::Fitting(skull, 0, {32, 37}, 34).Apply(skull));
         const double first = 32.0 - 4.5 * (static_cast<double>(level) - 1.0);
         for (size_t pip = 0; pip < level; ++pip)
             entry.parts.push_back(SP::Stroked(SP::Circle({first + 9.0 * static_cast<double>(pip), 11}, 3.2, "#e03131"),

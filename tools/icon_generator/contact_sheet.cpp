@@ -1,5 +1,6 @@
 #include "tools/icon_generator/contact_sheet.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/image.h"

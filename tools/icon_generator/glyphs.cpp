@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tools/icon_generator/part_transform.h"
 #include "tools/icon_generator/shape_parts.h"
@@ -19,14 +21,6 @@ json Vertical(const std::string& top, const std::string& bottom) {
     return SP::Linear({0, 58}, {0, 6}, {top, bottom});
 }
 
-json Join(std::initializer_list<json> groups) {
-    json parts = json::array();
-    for (const json& group : groups)
-        for (const json& part : group)
-            parts.push_back(part);
-    return parts;
-}
-
 json Heart(const json& paint) {
     return json::array({SP::Circle({21, 40}, 13, paint), SP::Circle({43, 40}, 13, paint),
                         SP::Polygon({{9.5, 35}, {54.5, 35}, {32, 9}}, paint),
@@ -38,10 +32,11 @@ json MaxHp() {
 }
 
 json HpRegeneration() {
-    return Join({Heart(Vertical("#fcc2d7", "#e64980")),
-                 json::array({SP::Stroked(SP::Rect({32, 33}, {26, 9}, 3, 0, "#51cf66"), 2, INK),
-                              SP::Stroked(SP::Rect({32, 33}, {9, 26}, 3, 0, "#51cf66"), 2, INK),
-                              SP::Rect({32, 33}, {24, 7}, 2, 0, "#51cf66")})});
+    json parts = Heart(Vertical("#fcc2d7", "#e64980"));
+    SP::Append(parts, json::array({SP::Stroked(SP::Rect({32, 33}, {26, 9}, 3, 0, "#51cf66"), 2, INK),
+                                   SP::Stroked(SP::Rect({32, 33}, {9, 26}, 3, 0, "#51cf66"), 2, INK),
+                                   SP::Rect({32, 33}, {24, 7}, 2, 0, "#51cf66")}));
+    return parts;
 }
 
 json Lifesteal() {
@@ -245,11 +240,4 @@ const std::map<std::string, std::function<json()>, std::less<>>& Table() {
 json Glyphs::For(std::string_view key) {
     const auto found = Table().find(key);
     return found == Table().end() ? json::array() : found->second();
-}
-
-std::vector<std::string> Glyphs::Keys() {
-    std::vector<std::string> keys;
-    for (const auto& [key, draw] : Table())
-        keys.push_back(key);
-    return keys;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +11,4 @@ class Glyphs final {
 public:
     /// The glyph's parts; empty for an unknown key.
     static nlohmann::json For(std::string_view key);
-    /// Every key `For` draws, in a fixed order.
-    static std::vector<std::string> Keys();
 };

@@ -17,15 +17,9 @@ json Rounded(json value) {
 
 }  // namespace
 
-json IconEntry::Description() const {
-    json description = {{"size", {SIZE, SIZE}}, {"parts", Rounded(parts)}};
-    if (outlineWidth > 0.0) description["outline"] = {{"width", outlineWidth}, {"color", INK}};
-    return description;
-}
-
 std::string IconEntry::Text() const {
     std::string text = "{\n  \"size\": [" + std::to_string(SIZE) + ", " + std::to_string(SIZE) + "],\n";
-    if (outlineWidth > 0.0) text += "  \"outline\": " + json{{"width", outlineWidth}, {"color", INK}}.dump() + ",\n";
+    text += "  \"outline\": " + json{{"width", OUTLINE_WIDTH}, {"color", INK}}.dump() + ",\n";
     text += "  \"parts\": [\n";
     const json rounded = Rounded(parts);
     for (size_t i = 0; i < rounded.size(); ++i)

@@ -1,6 +1,7 @@
 #include "tools/icon_generator/icon_raster.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -35,9 +36,9 @@ engine::Image IconRaster::Draw(const IconEntry& entry) {
 
 engine::Image IconRaster::DrawFile(const std::filesystem::path& source) {
     std::ifstream file(source);
+    if (!file.is_open()) throw std::runtime_error("cannot read " + source.string());
     std::stringstream text;
     text << file.rdbuf();
-    if (!file.is_open()) throw std::runtime_error("cannot read " + source.string());
     return DrawText(text.str(), source.string());
 }
 

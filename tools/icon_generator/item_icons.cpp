@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "tools/icon_generator/glyphs.h"
 #include "tools/icon_generator/part_transform.h"
 #include "tools/icon_generator/shape_parts.h"
@@ -54,9 +56,12 @@ const std::map<std::string, Family>& Families() {
 
 const Family& FamilyOf(const json& item) {
     const json tags = item.value("Tags", json::array());
-    if (tags.empty()) return SPECIAL;
+    if (tags.empty() || !tags[0].is_string()) return SPECIAL;
     const auto found = Families().find(tags[0].get<std::string>());
-    return found == Families().end() ? SPECIAL : found->second;
+    if (found != Families().end()) return found->second;
+    fmt::print(stderr, "{}: no look for the tag {}; drawn as an item without tags\n", item.value("IconPath", "?"),
+               tags[0].get<std::string>());
+    return SPECIAL;
 }
 
 /// The tile of the `index`-th item of a family: shapes take turns so neighbours in a family differ, and the
@@ -121,12 +126,10 @@ std::vector<IconEntry> ItemIcons::Build(const json& items) {
         const Family& family = FamilyOf(item);
         const json glyph = Glyphs::For(family.glyph);
         IconEntry entry{path, json::array({Tile(countByFamily[&family]++, family)})};
-        for (const json& part : PartTransform::Fitting(glyph, 0, {32, 38}, 34).Apply(glyph))
-            entry.parts.push_back(part);
+        SP::Append(entry.parts, PartTransform::Fitting(glyph, 0, {32, 38}, 34).Apply(glyph));
         entry.parts.push_back(SP::Rect({32, 11}, {40, 17}, 6, 0, IconEntry::INK));
         const std::string name = path.substr(path.rfind('/') + 1);
-        for (const json& part : StrokeLetters::Word(Label(name, labels), {32, 11}, 10, "#ffffff", IconEntry::INK))
-            entry.parts.push_back(part);
+        SP::Append(entry.parts, StrokeLetters::Word(Label(name, labels), {32, 11}, 10, "#ffffff", IconEntry::INK));
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -77,7 +77,7 @@ json ShapeParts::Stroked(json part, double width, const std::string& color) {
     return part;
 }
 
-json ShapeParts::Faded(json part, double opacity) {
-    part["opacity"] = opacity;
-    return part;
+void ShapeParts::Append(json& parts, const json& more) {
+    for (const json& part : more)
+        parts.push_back(part);
 }

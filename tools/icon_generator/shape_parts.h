@@ -30,6 +30,6 @@ public:
 
     /// `part` with a stroke along its edge.
     static nlohmann::json Stroked(nlohmann::json part, double width, const std::string& color);
-    /// `part` painted at `opacity` (0..1).
-    static nlohmann::json Faded(nlohmann::json part, double opacity);
+    /// Adds the parts of `more` after those of `parts`.
+    static void Append(nlohmann::json& parts, const nlohmann::json& more);
 };
