@@ -173,6 +173,8 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint, int size, bool bold) {
     auto found = m_impl->glyphs.find(key);
     if (found != m_impl->glyphs.end()) return found->second;
 
+    // Control characters (the carriage return of a CR LF line end) take no room and draw nothing.
+    if (codePoint < U' ' && codePoint != U'\t') return m_impl->glyphs.emplace(key, Glyph{}).first->second;
     Glyph glyph;
     TTF_Font* face = m_impl->Face(size, bold);
     const auto ttfCodePoint = static_cast<Uint32>(codePoint);

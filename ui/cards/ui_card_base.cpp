@@ -22,7 +22,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/cards/card_text.h"
 #include "ui/pages/ui_in_game_shop.h"
 
 namespace {
@@ -79,7 +78,7 @@ void UICardBase::InitCardInfor(std::shared_ptr<CardBase> card, SelectCallback ca
 
     const bool ownTier = dynamic_cast<CharacterCard*>(&shown) || dynamic_cast<DifficultyCard*>(&shown);
     const int tier = ownTier ? shown.Level() : shown.Level() - 1;
-    if (engine::ui::Text* text = InforText.Get()) CardText::Set(*text, DescriptionOf(shown));
+    if (engine::ui::Text* text = InforText.Get()) text->SetText(DescriptionOf(shown));
     if (!data) return;
     if (engine::ui::Text* name = ItemName.Get()) name->SetColor(data->GetLevelTextColor(tier, 1.0f));
     if (engine::ui::Image* mask = MaskImage.Get()) mask->SetColor(data->GetMaskColor(tier));
@@ -124,7 +123,7 @@ void UICardBase::InitRecordCardInfor(const std::string& text, int tier, int wave
 }
 
 void UICardBase::ShowTextOnTier(const std::string& text, int tier) {
-    if (engine::ui::Text* info = InforText.Get()) CardText::Set(*info, text);
+    if (engine::ui::Text* info = InforText.Get()) info->SetText(text);
     const GameData* data = GameData::Instance();
     if (!data) return;
     if (engine::ui::Image* mask = MaskImage.Get()) mask->SetColor(data->GetMaskColor(tier));

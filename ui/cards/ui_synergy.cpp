@@ -10,7 +10,6 @@
 #include "core/run/player_run_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
-#include "ui/cards/card_text.h"
 
 namespace {
 
@@ -61,5 +60,5 @@ void UISynergy::InitSynergy(CardType type, int count) {
             lines += BonusLine(set->SetBonuses[i], i, reached, *local);
         }
     }
-    CardText::Set(*description, std::move(lines));
+    description->SetText(std::move(lines));
 }

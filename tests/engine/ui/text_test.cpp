@@ -62,6 +62,19 @@ TEST(TextGeneratorTest, OneQuadPerVisibleCodePointInOrder) {
     EXPECT_LT(generator.Quads()[1].corners[0].x, generator.Quads()[2].corners[0].x);
 }
 
+TEST(TextGeneratorTest, ACarriageReturnKeepsItsQuadButTakesNoRoomAndDrawsNothing) {
+    REQUIRE_FONT();
+    TextGenerator withReturn;
+    ASSERT_TRUE(withReturn.Populate("ab\r\ncd", Settings({1000, 100})));
+    TextGenerator without;
+    ASSERT_TRUE(without.Populate("ab\ncd", Settings({1000, 100})));
+    ASSERT_EQ(withReturn.Quads().size(), 5u);
+    EXPECT_EQ(withReturn.Quads()[2].codePoint, U'\r');
+    EXPECT_EQ(withReturn.Quads()[2].page, -1) << "no pixels: no missing-glyph box";
+    EXPECT_EQ(withReturn.Quads()[2].corners[0].x, withReturn.Quads()[2].corners[1].x) << "no width";
+    EXPECT_EQ(withReturn.ContentSize().x, without.ContentSize().x);
+}
+
 TEST(TextGeneratorTest, WrapsAtWordsAndAnywhereInCjk) {
     REQUIRE_FONT();
     TextGenerator generator;
