@@ -20,6 +20,7 @@
 #include "ui/cards/ui_item_base.h"
 #include "ui/cards/ui_synergy.h"
 #include "ui/cards/ui_weapon_card.h"
+#include "ui/text/emoji_text.h"
 
 namespace {
 
@@ -79,8 +80,10 @@ engine::ui::Image& Fill(engine::SceneObject& object, engine::Color color, bool r
     return image;
 }
 
-engine::ui::Text& Label(engine::SceneObject& object, int size, TextAnchor alignment) {
-    auto& text = object.AddComponent<engine::ui::Text>();
+// Descriptions are emoji texts: stat lines name their stat by its icon code.
+template <class T = engine::ui::Text>
+T& Label(engine::SceneObject& object, int size, TextAnchor alignment) {
+    auto& text = object.AddComponent<T>();
     text.SetFontSize(size);
     text.SetAlignment(alignment);
     text.SetRaycastTarget(false);
@@ -119,8 +122,8 @@ void BuildCardFace(engine::SceneObject& root, UICardBase& card, Vector2 size, fl
     card.ItemType = type;
 
     const float top = MARGIN * 2.0f + ICON;
-    engine::ui::Text& info =
-        Label(Row(mask, "InforText", top, size.y - 2.0f * BORDER - top - bottom), 15, TextAnchor::UPPER_LEFT);
+    EmojiText& info = Label<EmojiText>(Row(mask, "InforText", top, size.y - 2.0f * BORDER - top - bottom), 15,
+                                       TextAnchor::UPPER_LEFT);
     info.SetRichText(true);
     info.SetWrap(true);
     card.InforText = info;
@@ -158,7 +161,7 @@ void BuildSetRow(engine::SceneObject& parent, UIWeaponCard& card) {
     engine::ui::Text& name = Label(object.CreateChild("SynergyName"), 15, TextAnchor::UPPER_LEFT);
     name.SetBold(true);
     synergy.SynergyName = name;
-    engine::ui::Text& description = Label(object.CreateChild("SynergyDescription"), 13, TextAnchor::UPPER_LEFT);
+    EmojiText& description = Label<EmojiText>(object.CreateChild("SynergyDescription"), 13, TextAnchor::UPPER_LEFT);
     description.SetRichText(true);
     description.SetWrap(true);
     synergy.SynergyDescription = description;
