@@ -1,6 +1,7 @@
 #include "core/audio/music_manager.h"
 
 #include <algorithm>
+#include <random>
 
 #include "core/framework/game_events.h"
 #include "engine/audio/audio_source.h"
@@ -20,7 +21,8 @@ constexpr int FINISH = 4;
 
 void MusicManager::Awake() {
     if (!GetComponent<engine::AudioSource>()) GetSceneObject().AddComponent<engine::AudioSource>();
-    m_random.Seed(static_cast<uint32_t>(engine::Random::Range(0, 1 << 30)));
+    // Its own seed, not a draw from the engine's service: the music must not shift the run's random draws.
+    m_random.Seed(std::random_device{}());
 }
 
 void MusicManager::Start() {

@@ -27,7 +27,7 @@ public:
     /// The name of the timed next-track call.
     static constexpr const char* NEXT_TRACK = "PlayNextTrack";
 
-    /// Adds its source and seeds its shuffle from the engine's random service.
+    /// Adds its source and seeds its own shuffle (the run's random draws stay as they were).
     void Awake() override;
     /// Follows the match state, then starts the first track.
     void Start() override;
