@@ -259,11 +259,6 @@ bool TweenSystem::IsActive(uint64_t id) const {
     return running && TargetsAlive(*running);
 }
 
-int TweenSystem::RunningCount() const {
-    return static_cast<int>(
-        std::count_if(m_running.begin(), m_running.end(), [](const auto& running) { return !running->ended; }));
-}
-
 TweenSystem::Running* TweenSystem::FindRunning(uint64_t id) const {
     const auto it = m_byId.find(id);
     return it != m_byId.end() && !it->second->ended ? it->second : nullptr;

@@ -59,8 +59,6 @@ public:
     void KillTweensOf(const SceneObject& object);
     /// Whether `id` still runs (and its target, or every target of a sequence, is alive).
     bool IsActive(uint64_t id) const;
-    /// Tweens and sequences not yet ended.
-    int RunningCount() const;
 
 private:
     struct Step {
