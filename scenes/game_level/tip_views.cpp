@@ -22,8 +22,6 @@ constexpr int BANNER_FONT_SIZE = 26;
 constexpr engine::Vector2 TIP_SIZE{160.0f, 36.0f};
 constexpr engine::Vector2 ICON_SIZE{24.0f, 24.0f};
 constexpr const char* GOLD_ICON = "shapes/material";
-// Draws over the HUD's world but under every screen canvas, which sort after world ones whatever the order.
-constexpr int TIPS_SORTING_ORDER = 0;
 
 // A tip's root: a bold, centred text whose anchored position is a world point of the tips' canvas.
 engine::ui::Text& TipText(engine::SceneObject& root, int fontSize) {
@@ -80,7 +78,6 @@ TipManager& TipViews::Build(engine::Scene& scene) {
     engine::SceneObject& canvasObject = scene.CreateObject("Tips");
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
     canvas.SetRenderMode(engine::ui::CanvasRenderMode::WORLD_SPACE);
-    canvas.SetSortingOrder(TIPS_SORTING_ORDER);
     engine::SceneObject& object = canvasObject.CreateChild("TipManager");
     engine::ui::RectTransform::Of(object).Stretch();
     auto& tips = object.AddComponent<TipManager>();

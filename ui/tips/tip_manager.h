@@ -8,7 +8,6 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/tween/ease.h"
 #include "ui/tips/stat_icon.h"
 #include "ui/tips/tip_pool.h"
 #include "ui/tips/tip_view.h"
@@ -84,7 +83,7 @@ private:
     std::shared_ptr<TipView> Take(TipPool& pool);
     /// The banner or harvest tip, its running animation cut first; null when it is gone.
     std::shared_ptr<TipView> Restart(const std::shared_ptr<TipView>& single);
-    void ShowDamage(Unit& unit, int damage, bool crit, bool dodged, DamageKind kind);
+    void ShowDamage(Unit& unit, int damage, bool crit, bool onLocalPlayer, DamageKind kind);
     void ShowDodge(Unit& unit);
     void ShowHarvest(int value, engine::Vector2 position);
     void ShowLevelUp(engine::Vector2 position, PlayerController* player);
