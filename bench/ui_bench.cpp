@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/units/tip_kind.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/io/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/null_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
@@ -15,6 +18,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "scenes/game_level/tip_views.h"
+#include "ui/tips/tip_manager.h"
 
 namespace {
 
@@ -100,5 +105,34 @@ void BM_UiPointerMoving(benchmark::State& state) {
     RunPointer(state, true);
 }
 BENCHMARK(BM_UiPointerMoving);
+
+// The run's tips as the game builds them, kept at 100 health numbers in flight across the screen: each frame the
+// ones that ended are shown again, so the tween sequences, the pool, the layout of the changing numbers and the
+// world canvas's drawing through the camera all count.
+void BM_UiFloatingNumbers(benchmark::State& state) {
+    constexpr int NUMBERS = 100;
+    engine::Engine engine(7u);
+    engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
+    engine::Scene& scene = engine.Scenes().CreateScene("Bench");
+    TipViews::Register(engine.Templates());
+    TipManager& tips = TipViews::Build(scene);
+    auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
+    camera.SetMain(true);
+    camera.SetOrthographicSize(320.0f);
+    engine::RenderSystem::Get(engine).SetBackend(std::make_unique<engine::NullRenderBackend>());
+    engine.Step(1.0f / 60.0f);
+    int shown = 0;
+    for (auto _ : state) {
+        while (tips.LiveTips() < NUMBERS) {
+            const engine::Vector2 at{static_cast<float>(shown % 20) * 50.0f - 500.0f,
+                                     static_cast<float>(shown / 20 % 10) * 50.0f - 250.0f};
+            tips.ShowTip(TipKind::Health, shown % 97 + 1, at, nullptr);
+            ++shown;
+        }
+        engine.Step(1.0f / 60.0f);
+    }
+    state.counters["tips shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_UiFloatingNumbers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,28 +7,29 @@
 #include "engine/tween/tween_system.h"
 
 namespace engine {
+
 Tween DoLocalMove(Transform& transform, Vector2 target, float duration, Ease ease) {
-    const Vector2 from = transform.LocalPosition();
-    if (!target.IsFinite()) {
-        Log::Error("{}: Tween: no move to ({}, {}); the position holds", transform.Name(), target.x, target.y);
-        target = from;
-    }
-    // Weighted this way the end lands exactly on the target.
-    return TweenSystem::Get().Start(transform, duration, ease, [from, target](Transform& moved, float eased) {
-        moved.SetLocalPosition(from * (1.0f - eased) + target * eased);
+    const bool valid = target.IsFinite();
+    if (!valid) Log::Error("{}: Tween: no move to ({}, {}); the position holds", transform.Name(), target.x, target.y);
+    return TweenSystem::Get().Start(transform, duration, ease, [&transform, target, valid]() -> TweenSystem::Apply {
+        const Vector2 from = transform.LocalPosition();
+        const Vector2 to = valid ? target : from;
+        // Weighted this way the end lands exactly on the target.
+        return [&transform, from, to](float eased) { transform.SetLocalPosition(from * (1.0f - eased) + to * eased); };
     });
 }
 
 Tween DoLocalRotate(Transform& transform, float targetDegrees, float duration, Ease ease) {
-    const float from = transform.LocalRotation();
-    if (!std::isfinite(targetDegrees)) {
-        Log::Error("{}: Tween: no rotation to {} degrees; the rotation holds", transform.Name(), targetDegrees);
-        targetDegrees = from;
-    }
-    const float turn = WrapDegrees(targetDegrees - from);
+    const bool valid = std::isfinite(targetDegrees);
+    if (!valid) Log::Error("{}: Tween: no rotation to {} degrees; the rotation holds", transform.Name(), targetDegrees);
     return TweenSystem::Get().Start(transform, duration, ease,
-                                    [from, turn, targetDegrees](Transform& turned, float eased) {
-                                        turned.SetLocalRotation(eased >= 1.0f ? targetDegrees : from + turn * eased);
+                                    [&transform, targetDegrees, valid]() -> TweenSystem::Apply {
+                                        const float from = transform.LocalRotation();
+                                        const float to = valid ? targetDegrees : from;
+                                        const float turn = WrapDegrees(to - from);
+                                        return [&transform, from, turn, to](float eased) {
+                                            transform.SetLocalRotation(eased >= 1.0f ? to : from + turn * eased);
+                                        };
                                     });
 }
 

@@ -1,15 +1,28 @@
 #include "engine/tween/tween.h"
 
-#include "engine/core/log.h"
+#include "engine/tween/running_change.h"
 #include "engine/tween/tween_system.h"
 
 namespace engine {
-
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    TweenSystem* system = TweenSystem::Find();
-    if (!system || !system->SetOnComplete(m_id, std::move(callback)))
-        Log::Warning("Tween: a completion callback was set on tween {}, which no longer runs; it will not be called",
-                     m_id);
+    ChangeRunning(m_id, "a completion callback",
+                  [&](TweenSystem& system) { return system.SetOnComplete(m_id, std::move(callback)); });
+    return *this;
+}
+
+Tween& Tween::OnKill(std::function<void()> callback) {
+    ChangeRunning(m_id, "a kill callback",
+                  [&](TweenSystem& system) { return system.SetOnKill(m_id, std::move(callback)); });
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    ChangeRunning(m_id, "a delay", [&](TweenSystem& system) { return system.SetDelay(m_id, seconds); });
+    return *this;
+}
+
+Tween& Tween::SetUnscaledTime(bool unscaled) {
+    ChangeRunning(m_id, "unscaled time", [&](TweenSystem& system) { return system.SetUnscaledTime(m_id, unscaled); });
     return *this;
 }
 
@@ -20,6 +33,10 @@ void Tween::Kill() {
 bool Tween::IsActive() const {
     const TweenSystem* system = TweenSystem::Find();
     return system && system->IsActive(m_id);
+}
+
+void KillTweensOf(const SceneObject& object) {
+    if (TweenSystem* system = TweenSystem::Find()) system->KillTweensOf(object);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 /// A handle to a running tween of the current engine's `TweenSystem`. Copies name the same tween; a handle
 /// outlives its tween safely (it then reads as inactive and does nothing). A default handle names none.
 class Tween final {
@@ -14,10 +16,20 @@ public:
     /// Runs `callback` once, in the animation phase of the frame the tween reaches its end; never when it is
     /// killed or its target is destroyed first. Replaces an earlier callback; the callback may start new tweens.
     Tween& OnComplete(std::function<void()> callback);
-    /// Stops the tween where it is, without its callback. Nothing happens to a tween that has ended.
+    /// Runs `callback` exactly once when the tween ends for any reason: completed (after `OnComplete`), killed,
+    /// or its target destroyed. Replaces an earlier callback.
+    Tween& OnKill(std::function<void()> callback);
+    /// Waits `seconds` before the tween starts moving (and takes its start value). A negative or non-finite delay
+    /// is logged and taken as 0.
+    Tween& SetDelay(float seconds);
+    /// Counts real time, so a time scale of 0 does not hold it. Inside a sequence the sequence's time counts.
+    Tween& SetUnscaledTime(bool unscaled);
+    /// Stops the tween where it is, without its completion callback (its kill callback runs). Nothing happens to
+    /// a tween that has ended.
     void Kill();
     /// Whether the tween still runs: not complete, not killed and its target alive.
     bool IsActive() const;
+    uint64_t Id() const { return m_id; }
 
 private:
     friend class TweenSystem;
@@ -25,5 +37,8 @@ private:
 
     uint64_t m_id = 0;
 };
+
+/// Kills every tween of a component of `object` and every sequence holding one (their kill callbacks run).
+void KillTweensOf(const SceneObject& object);
 
 }  // namespace engine

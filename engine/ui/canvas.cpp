@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -43,6 +44,12 @@ void Canvas::SetSortingOrder(int order) {
     UISystem::RaycastTargetsChanged();
 }
 
+void Canvas::SetRenderMode(CanvasRenderMode mode) {
+    if (m_renderMode == mode) return;
+    m_renderMode = mode;
+    UISystem::RaycastTargetsChanged();
+}
+
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     if (resolution.x <= 0.0f || resolution.y <= 0.0f) {
         Log::Warning("Canvas {}: reference resolution {}x{} ignored, sizes must be above 0", Name(), resolution.x,
@@ -56,7 +63,25 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     m_match = std::clamp(match, 0.0f, 1.0f);
 }
 
+bool Canvas::HasView() const {
+    return !IsWorldSpace() || Camera::Main();
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 point) const {
+    if (const Camera* camera = IsWorldSpace() ? Camera::Main() : nullptr) return camera->WorldToScreenPoint(point);
+    return point * ScaleFactor();
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 point) const {
+    if (const Camera* camera = IsWorldSpace() ? Camera::Main() : nullptr) return camera->ScreenToWorldPoint(point);
+    return point / ScaleFactor();
+}
+
 float Canvas::ScaleFactor() const {
+    if (IsWorldSpace()) {
+        const Camera* camera = Camera::Main();
+        return camera ? static_cast<float>(camera->ScreenSize().height) / (2.0f * camera->OrthographicSize()) : 1.0f;
+    }
     if (m_scaleMode == CanvasScaleMode::CONSTANT_PIXEL_SIZE) return 1.0f;
     const PixelSize screen = UISystem::ScreenSize();
     // Blending in log space keeps a screen twice as wide and half as tall at scale 1 when matching halfway.
@@ -66,6 +91,7 @@ float Canvas::ScaleFactor() const {
 }
 
 Vector2 Canvas::Size() const {
+    if (IsWorldSpace()) return m_referenceResolution;
     const PixelSize screen = UISystem::ScreenSize();
     return Vector2{static_cast<float>(screen.width), static_cast<float>(screen.height)} / ScaleFactor();
 }
@@ -84,35 +110,40 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
 }
 
 void Canvas::Raycast(Vector2 screen, std::vector<RaycastResult>& out) {
+    if (!HasView()) return;
     std::vector<Graphic*> graphics;
     CollectGraphics(graphics);
     const Vector2 point = ScreenToCanvas(screen);
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic& graphic = **it;
-        if (!graphic.RaycastTarget() || !graphic.GetRectTransform().CanvasRect().Contains(point)) continue;
+        if (!graphic.RaycastTarget() || !graphic.GetRectTransform().ContainsCanvasPoint(point)) continue;
         if (!CanvasGroup::BlocksRaycastsAt(graphic.GetSceneObject())) continue;
         out.push_back({Ref<SceneObject>(graphic.GetSceneObject()), Ref<Graphic>(graphic), Ref<Canvas>(*this), screen});
     }
 }
 
 void Canvas::Draw(RenderBackend& backend, PixelSize screen) {
+    if (!HasView()) return;
     CollectGraphics(m_graphics);
     // Layout first: text layout may add glyphs to a font's pages, which every text's quads then draw from.
     for (Graphic* graphic : m_graphics)
         graphic->UpdateGeometry();
-    const float scale = ScaleFactor();
     const float height = static_cast<float>(screen.height);
     for (Graphic* graphic : m_graphics) {
         const float alpha = CanvasGroup::AlphaOf(graphic->GetSceneObject());
         if (alpha <= 0.0f) continue;
+        const DrawScaling scaling = graphic->GetRectTransform().Scaling();
+        if (scaling.IsEmpty()) continue;
         m_mesh.clear();
         graphic->PopulateMesh(m_mesh);
         for (const UIQuad& quad : m_mesh) {
             if (!quad.texture || quad.color.a * alpha <= 0.0f) continue;
             QuadDraw draw;
             draw.texture = quad.texture.get();
-            for (size_t i = 0; i < 4; ++i)
-                draw.corners[i] = {quad.corners[i].x * scale, height - quad.corners[i].y * scale};
+            for (size_t i = 0; i < 4; ++i) {
+                const Vector2 corner = CanvasToScreen(scaling.Apply(quad.corners[i]));
+                draw.corners[i] = {corner.x, height - corner.y};
+            }
             draw.cornerUvs = quad.uvs;
             draw.color = quad.color.WithAlpha(quad.color.a * alpha);
             backend.Draw(draw);

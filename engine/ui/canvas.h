@@ -20,9 +20,19 @@ enum class CanvasScaleMode {
     SCALE_WITH_SCREEN_SIZE,
 };
 
-/// A screen-space surface the UI draws on, over the world. Its graphics are those of its subtree, drawn in
-/// hierarchy order (a parent before its children, siblings in order); root canvases are drawn by sorting order,
-/// lower first, and in the order they were enabled when equal. A canvas below another canvas is part of the root
+/// Where a root canvas draws.
+enum class CanvasRenderMode {
+    /// Over the world, in screen space (the canvas fits the screen by its scale mode).
+    SCREEN_SPACE_OVERLAY,
+    /// In the world: one canvas unit is one world pixel, the canvas's lower-left corner is the world's origin, and
+    /// it is drawn through the main camera after the world's sprites, below every screen-space canvas. Without a
+    /// main camera it draws and catches nothing.
+    WORLD_SPACE,
+};
+
+/// A surface the UI draws on, over the world (or in it, see `CanvasRenderMode`). Its graphics are those of its subtree,
+/// drawn in hierarchy order (a parent before its children, siblings in order); root canvases are drawn by sorting
+/// order, lower first, and in the order they were enabled when equal. A canvas below another canvas is part of the root
 /// canvas above it (its graphics are drawn in place; its own settings are not used).
 class Canvas final : public Component {
 public:
@@ -34,6 +44,9 @@ public:
 
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order);
+    CanvasRenderMode RenderMode() const { return m_renderMode; }
+    void SetRenderMode(CanvasRenderMode mode);
+    bool IsWorldSpace() const { return m_renderMode == CanvasRenderMode::WORLD_SPACE; }
     CanvasScaleMode ScaleMode() const { return m_scaleMode; }
     void SetScaleMode(CanvasScaleMode mode) { m_scaleMode = mode; }
     Vector2 ReferenceResolution() const { return m_referenceResolution; }
@@ -43,13 +56,13 @@ public:
     float MatchWidthOrHeight() const { return m_match; }
     void SetMatchWidthOrHeight(float match);
 
-    /// Screen pixels per canvas unit on the current screen.
+    /// Screen pixels per canvas unit on the current screen (through the main camera in world space).
     float ScaleFactor() const;
-    /// The canvas's size in canvas units on the current screen.
+    /// The canvas's size in canvas units on the current screen (the reference resolution in world space).
     Vector2 Size() const;
     /// Canvas units ↔ screen pixels; both from the lower-left corner, y up.
-    Vector2 CanvasToScreen(Vector2 point) const { return point * ScaleFactor(); }
-    Vector2 ScreenToCanvas(Vector2 point) const { return point / ScaleFactor(); }
+    Vector2 CanvasToScreen(Vector2 point) const;
+    Vector2 ScreenToCanvas(Vector2 point) const;
     /// Not below another canvas.
     bool IsRootCanvas() const;
 
@@ -61,7 +74,11 @@ public:
     void Draw(RenderBackend& backend, PixelSize screen);
 
 private:
+    /// Whether the canvas can be placed on the screen now (a world canvas needs a main camera).
+    bool HasView() const;
+
     int m_sortingOrder = 0;
+    CanvasRenderMode m_renderMode = CanvasRenderMode::SCREEN_SPACE_OVERLAY;
     CanvasScaleMode m_scaleMode = CanvasScaleMode::SCALE_WITH_SCREEN_SIZE;
     Vector2 m_referenceResolution = REFERENCE_RESOLUTION;
     float m_match = 0.0f;

@@ -1,5 +1,9 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 
@@ -10,11 +14,24 @@ Vector2 Scale(Vector2 a, Vector2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
+// The rectangle spanned by two corners, whichever way a negative scale turned them.
+Rect Spanned(Vector2 a, Vector2 b) {
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 }  // namespace
 
 RectTransform& RectTransform::Of(SceneObject& object) {
     if (RectTransform* own = object.GetComponent<RectTransform>()) return *own;
     return object.AddComponent<RectTransform>();
+}
+
+void RectTransform::SetLocalScale(Vector2 scale) {
+    if (!scale.IsFinite()) {
+        Log::Error("{}: RectTransform: scale ({}, {}) ignored, it must be finite", Name(), scale.x, scale.y);
+        return;
+    }
+    m_localScale = scale;
 }
 
 void RectTransform::Stretch() {
@@ -47,11 +64,35 @@ Rect RectTransform::CanvasRect() const {
     return {min, min + size};
 }
 
+Vector2 RectTransform::PivotPoint() const {
+    const Rect rect = CanvasRect();
+    return rect.min + Scale(rect.Size(), m_pivot);
+}
+
 Rect RectTransform::LocalRect() const {
     const Rect rect = CanvasRect();
-    const Vector2 size = rect.Size();
-    const Vector2 pivotPoint = rect.min + Scale(size, m_pivot);
+    const Vector2 pivotPoint = PivotPoint();
     return {rect.min - pivotPoint, rect.max - pivotPoint};
+}
+
+DrawScaling RectTransform::Scaling() const {
+    // Own scale first, then each ancestor's about its own pivot: a point p scaled by s about c is s (p - c) + c.
+    DrawScaling scaling;
+    for (const SceneObject* object = &GetSceneObject(); object; object = object->Parent()) {
+        const RectTransform* rect = object->GetComponent<RectTransform>();
+        if (!rect) continue;
+        const Vector2 scale = rect->m_localScale;
+        const Vector2 pivot = rect->PivotPoint();
+        scaling.offset = Scale(scale, scaling.offset - pivot) + pivot;
+        scaling.scale = Scale(scale, scaling.scale);
+    }
+    return scaling;
+}
+
+Rect RectTransform::DrawnCanvasRect() const {
+    const Rect rect = CanvasRect();
+    const DrawScaling scaling = Scaling();
+    return Spanned(scaling.Apply(rect.min), scaling.Apply(rect.max));
 }
 
 Canvas* RectTransform::RootCanvas() const {
@@ -63,17 +104,29 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Rect rect = CanvasRect();
+    const Rect rect = DrawnCanvasRect();
     const Canvas* canvas = RootCanvas();
     if (!canvas) return rect;
-    return {canvas->CanvasToScreen(rect.min), canvas->CanvasToScreen(rect.max)};
+    return Spanned(canvas->CanvasToScreen(rect.min), canvas->CanvasToScreen(rect.max));
+}
+
+bool RectTransform::ContainsCanvasPoint(Vector2 point) const {
+    return !Scaling().IsEmpty() && DrawnCanvasRect().Contains(point);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    const Canvas* canvas = RootCanvas();
+    return ContainsCanvasPoint(canvas ? canvas->ScreenToCanvas(screen) : screen);
 }
 
 Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screen) const {
+    const DrawScaling scaling = Scaling();
+    if (scaling.IsEmpty()) return Vector2::One() * std::numeric_limits<float>::infinity();
     const Canvas* canvas = RootCanvas();
-    const Vector2 point = canvas ? canvas->ScreenToCanvas(screen) : screen;
-    const Rect rect = CanvasRect();
-    return point - (rect.min + Scale(rect.Size(), m_pivot));
+    const Vector2 drawn = canvas ? canvas->ScreenToCanvas(screen) : screen;
+    const Vector2 laidOut{(drawn.x - scaling.offset.x) / scaling.scale.x,
+                          (drawn.y - scaling.offset.y) / scaling.scale.y};
+    return laidOut - PivotPoint();
 }
 
 }  // namespace engine::ui

@@ -63,8 +63,11 @@ std::vector<Canvas*> UISystem::SortedCanvases() {
     for (const Ref<Canvas>& canvas : m_canvases) {
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) sorted.push_back(canvas.Get());
     }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // World canvases lie in the world, under every screen canvas whatever their orders.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->IsWorldSpace() != b->IsWorldSpace()) return a->IsWorldSpace();
+        return a->SortingOrder() < b->SortingOrder();
+    });
     return sorted;
 }
 

@@ -8,6 +8,7 @@
 #include "combat/particles/effect_pool_manager.h"
 #include "combat/projectiles/projectiles_pool.h"
 #include "core/audio/audio_manager.h"
+#include "core/audio/music_manager.h"
 #include "core/framework/game_layers.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/on_trigger_event.h"
@@ -39,13 +40,14 @@
 #include "scenes/game_level/special_enemy_templates.h"
 #include "scenes/game_level/structure_templates.h"
 #include "scenes/game_level/template_parts.h"
-#include "ui/tips/tip_manager.h"
+#include "scenes/game_level/tip_views.h"
 
 namespace {
 
 // Half the reference height: one world pixel to one screen pixel at 1136 × 640.
 constexpr float CAMERA_SIZE = 320.0f;
 constexpr const char* TICK_SOUND = "Sounds/UI/Tick";
+constexpr const char* MUSIC_TRACKS[] = {"Music/Wave1", "Music/Wave2"};
 // The safe circle's collider, a regular polygon as round as a physics polygon gets.
 constexpr int CIRCLE_SIDES = 8;
 
@@ -116,7 +118,6 @@ GameManager& BuildManagers(engine::Scene& scene) {
     EffectTemplates::Configure(effects);
     match.EffectPoolManager = effects;
     object.AddComponent<AudioManager>();
-    object.AddComponent<TipManager>();
     return match;
 }
 
@@ -127,6 +128,14 @@ void DressRunService(MainService& service, GameManager& match) {
         if (auto look = GameUtils::LoadSprite(sprite, service.Name())) service.GoldSprites.push_back(std::move(look));
     }
     service.ConsumableSprite = GameUtils::LoadSprite("shapes/food", service.Name());
+}
+
+// The run's music, each track decoded once here.
+void BuildMusic(engine::Scene& scene) {
+    auto& music = scene.CreateObject("MusicManager").AddComponent<MusicManager>();
+    for (const char* track : MUSIC_TRACKS) {
+        if (auto clip = engine::AudioClip::Load(track)) music.MusicTracks.push_back(std::move(clip));
+    }
 }
 
 }  // namespace
@@ -149,6 +158,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     PlayerTemplate::Register(templates);
     PickupTemplates::Register(templates);
     StructureTemplates::Register(templates);
+    TipViews::Register(templates);
 }
 
 void GameLevelScene::Build(engine::Scene& scene) {
@@ -179,6 +189,8 @@ void GameLevelScene::Build(engine::Scene& scene) {
     service.OnTriggerEvent = moveArea;
     match.GetSceneObject().SetActive(true);
     RunHud::Build(scene, service);
+    TipViews::Build(scene);
+    BuildMusic(scene);
     RunPages::Build(scene);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
