@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/audio/clip_library.h"
+#include "core/audio/sound_random.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/scene_instance.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/templates.h"
 #include "engine/core/transform.h"
 
@@ -151,7 +151,7 @@ void AudioManager::Serve(const SoundRequest& request, engine::AudioSource& sourc
     // The source keeps the volume within [0, 1]: a change below −1 is silence.
     source.setVolume(1.0f + request.volumeChange);
     const float randomness = std::abs(request.pitchRandomness);
-    source.setPitch(1.0f + engine::Random::Range(-randomness, randomness));
+    source.setPitch(1.0f + SoundRandom::Service().Range(-randomness, randomness));
     source.Play();
     // The source kept the pitch within what it can play, and a clip at pitch p lasts its length / p.
     StartRoutine(ReturnToPool(source, length / source.pitch()));

@@ -1,10 +1,10 @@
 #include "core/audio/ui_sfx.h"
 
 #include "core/audio/clip_library.h"
+#include "core/audio/sound_random.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void UISFX::PlayrAudio(UISoundKind kind) {
     }
     auto clip = ClipLibrary::Get().Find(kind == UISoundKind::Close ? close : click);
     if (!clip) return;
-    source->setPitch(1.0f + engine::Random::Range(-PITCH_RANDOMNESS, PITCH_RANDOMNESS));
+    source->setPitch(1.0f + SoundRandom::Service().Range(-PITCH_RANDOMNESS, PITCH_RANDOMNESS));
     source->setClip(std::move(clip));
     source->Play();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/audio/clip_library.h"
+#include "core/audio/sound_random.h"
 #include "core/framework/update_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -30,7 +31,7 @@ protected:
         auto scripted = std::make_unique<test::ScriptedRandom>();
         random = scripted.get();
         random->fallback = 0.5f;
-        engine.SetRandom(std::move(scripted));
+        SoundRandom::SetService(std::move(scripted));
         engine.Templates().Register(SOURCE_TEMPLATE,
                                     [](engine::SceneObject& root) { root.AddComponent<engine::AudioSource>(); });
         Create("UpdateManager").AddComponent<UpdateManager>();
@@ -180,6 +181,18 @@ TEST_F(AudioManagerTest, ASourceComesBackAfterTheClipsLengthOverItsPitch) {
         EXPECT_EQ(audio->FreeSourceCount(), AudioManager::POOL_SIZE);
         EXPECT_TRUE(PlayingClips().empty());
     }
+}
+
+TEST_F(AudioManagerTest, PlayingSoundLeavesTheGamesDrawsAlone) {
+    auto game = std::make_unique<test::ScriptedRandom>();
+    test::ScriptedRandom& gameDraws = *game;
+    engine.SetRandom(std::move(game));
+    gameDraws.fractions = {0.25f};
+    for (int i = 0; i < 3; ++i)
+        audio->Play2D(SHORT_CLIP, 0.0f, 0.2f, false);
+    Step(3);
+    EXPECT_EQ(PlayingClips().size(), 3u);
+    EXPECT_EQ(gameDraws.fractions.size(), 1u);
 }
 
 TEST_F(AudioManagerTest, AMissingClipPlaysNothingAndItsSourceComesBackAtOnce) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/audio/button_click_sound.h"
+#include "core/audio/sound_random.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -27,7 +28,7 @@ protected:
         auto scripted = std::make_unique<test::ScriptedRandom>();
         random = scripted.get();
         random->fallback = 0.5f;
-        engine.SetRandom(std::move(scripted));
+        SoundRandom::SetService(std::move(scripted));
     }
     ~UISFXTest() override { engine::Resources::SetRoot(m_previousRoot); }
 
