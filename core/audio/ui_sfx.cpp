@@ -1,6 +1,10 @@
 #include "core/audio/ui_sfx.h"
 
-#include "engine/core/ref.h"
+#include "core/audio/clip_library.h"
+#include "core/audio/sound_random.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -17,5 +21,14 @@ void UISFX::Start() {
 }
 
 void UISFX::PlayrAudio(UISoundKind kind) {
-    (void)kind;
+    engine::AudioSource* source = audioSource.Get();
+    if (source == nullptr) {
+        engine::Log::Warning("{}: no source; the interface sound {} is not played", Name(), static_cast<int>(kind));
+        return;
+    }
+    auto clip = ClipLibrary::Get().Find(kind == UISoundKind::Close ? close : click);
+    if (!clip) return;
+    source->setPitch(1.0f + SoundRandom::Service().Range(-PITCH_RANDOMNESS, PITCH_RANDOMNESS));
+    source->setClip(std::move(clip));
+    source->Play();
 }

@@ -26,6 +26,7 @@
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "scenes/game_level/audio_setup.h"
 #include "scenes/game_level/boss_templates.h"
 #include "scenes/game_level/card_views.h"
 #include "scenes/game_level/combat_templates.h"
@@ -117,7 +118,7 @@ GameManager& BuildManagers(engine::Scene& scene) {
     EffectPoolManager& effects = object.AddComponent<EffectPoolManager>();
     EffectTemplates::Configure(effects);
     match.EffectPoolManager = effects;
-    object.AddComponent<AudioManager>();
+    AudioSetup::Dress(object.AddComponent<AudioManager>());
     return match;
 }
 
@@ -159,6 +160,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     PickupTemplates::Register(templates);
     StructureTemplates::Register(templates);
     TipViews::Register(templates);
+    AudioSetup::RegisterTemplates(templates);
 }
 
 void GameLevelScene::Build(engine::Scene& scene) {
@@ -199,4 +201,5 @@ void GameLevelScene::Build(engine::Scene& scene) {
     camera.SetOrthographicSize(CAMERA_SIZE);
     camera.SetBoundsObject(bounds.GetTransform(), layout.mapSize);
     match.MainRenderCamera = camera;
+    AudioSetup::BuildHearing(scene, cameraObject);
 }
