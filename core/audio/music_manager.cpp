@@ -1,8 +1,9 @@
 #include "core/audio/music_manager.h"
 
 #include <algorithm>
-#include <random>
+#include <limits>
 
+#include "core/audio/sound_random.h"
 #include "core/framework/game_events.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -21,8 +22,9 @@ constexpr int FINISH = 4;
 
 void MusicManager::Awake() {
     if (!GetComponent<engine::AudioSource>()) GetSceneObject().AddComponent<engine::AudioSource>();
-    // Its own seed, not a draw from the engine's service: the music must not shift the run's random draws.
-    m_random.Seed(std::random_device{}());
+    // Seeded from the sound's own draws, not the game's: the music never shifts the run's random draws, and the
+    // same run hears the same order.
+    m_random.Seed(static_cast<uint32_t>(SoundRandom::Service().Range(0, std::numeric_limits<int>::max())));
 }
 
 void MusicManager::Start() {

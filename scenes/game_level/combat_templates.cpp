@@ -104,7 +104,7 @@ void BuildExplosion(engine::SceneObject& root) {
     settings.colorOverLifetimeEnd = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     settings.bursts = {engine::ParticleBurst{0.0f, 40, 40}};
     settings.sprite = engine::SpriteLibrary::Load("Sprites/Weapons/Explosion");
-    root.AddComponent<PlayerExplosion>();
+    root.AddComponent<PlayerExplosion>().ExplosionSounds = {"Sounds/Weapons/Explosion1", "Sounds/Weapons/Explosion2"};
     engine::SceneObject& hitBox = root.CreateChild("HitBox");
     TemplateParts::Trigger(hitBox, EXPLOSION_RADIUS, GameLayers::PLAYER_PROJECTILES);
     hitBox.AddComponent<HitBox>();

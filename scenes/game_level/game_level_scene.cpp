@@ -129,6 +129,10 @@ void DressRunService(MainService& service, GameManager& match) {
         if (auto look = GameUtils::LoadSprite(sprite, service.Name())) service.GoldSprites.push_back(std::move(look));
     }
     service.ConsumableSprite = GameUtils::LoadSprite("shapes/food", service.Name());
+    service.LevelupClip = "Sounds/UI/Levelup";
+    service.RunWonSounds = {"Sounds/Run/Won"};
+    service.RunLostSounds = {"Sounds/Run/Lost"};
+    service.EndWaveSounds = {"Sounds/Run/EndWave1", "Sounds/Run/EndWave2"};
 }
 
 // The run's music, each track decoded once here.

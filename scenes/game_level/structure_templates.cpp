@@ -91,7 +91,7 @@ void BuildWanderingBot(engine::SceneObject& root) {
     engine::SceneObject& slowBox = root.CreateChild("SlowBox");
     TemplateParts::Trigger(slowBox, SLOW_BOX_RADIUS, GameLayers::PLAYER_PROJECTILES);
     slowBox.AddComponent<HitBox>().Deals_damage = false;
-    BuildTurret<WanderingBot>(root, "shapes/structure_wandering_bot");
+    BuildTurret<WanderingBot>(root, "shapes/structure_wandering_bot").SlowSound = "Sounds/Structures/Slow";
 }
 
 void BuildLandMine(engine::SceneObject& root) {
@@ -100,6 +100,7 @@ void BuildLandMine(engine::SceneObject& root) {
     root.AddComponent<engine::Animator>().SetController(MineAnimations());
     auto& mine = root.AddComponent<LandMine>();
     mine.PressedSprite = engine::SpriteLibrary::Load("shapes/structure_landmine_pressed");
+    mine.PressedSounds = {"Sounds/Structures/MinePress"};
 }
 
 }  // namespace
