@@ -33,7 +33,7 @@ ADBuyUI& ADBuyView::Build(engine::SceneObject& canvas, const std::string& name, 
     dialog.ADLookCount = Line(panel, "ADLookCount", 5.0f, 28);
     dialog.UseCount = Line(panel, "UseCount", -40.0f, 20);
     ViewParts::TextButton(panel, name + "GiveUp", engine::Localizer::Translate("Txt_GameUI_ADBuy_GiveUp"), CENTRE,
-                          {-105.0f, -105.0f}, BUTTON_SIZE, ViewParts::CANCEL)
+                          {-105.0f, -105.0f}, BUTTON_SIZE, ViewParts::CANCEL, {}, UISoundKind::Close)
         .onClick.Add(dialog, &ADBuyUI::OnClickNo);
     ViewParts::TextButton(panel, name + "Watch", engine::Localizer::Translate("Txt_GameUI_ADBuy_Watch"), CENTRE,
                           {105.0f, -105.0f}, BUTTON_SIZE, ViewParts::CONFIRM)

@@ -31,9 +31,10 @@ engine::ui::Text& Title(engine::SceneObject& content) {
 }
 
 engine::ui::Button& ColumnButton(engine::SceneObject& content, std::string name, const char* term, float x, int row,
-                                 engine::Color color) {
+                                 engine::Color color, UISoundKind sound = UISoundKind::Click) {
     return ViewParts::TextButton(content, std::move(name), engine::Localizer::Translate(term), CENTRE,
-                                 {x, BUTTON_STEP - BUTTON_STEP * static_cast<float>(row)}, BUTTON_SIZE, color);
+                                 {x, BUTTON_STEP - BUTTON_STEP * static_cast<float>(row)}, BUTTON_SIZE, color, {},
+                                 sound);
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ UIMenuPause& EndPagesView::BuildPause(engine::SceneObject& canvas) {
     pause.onClick.Add(page, [&page] { page.GamePause(true); });
     engine::SceneObject& content = ViewParts::Dimmed(root, "Content");
     page.TitleText = Title(content);
-    ColumnButton(content, "PauseResume", "Txt_GameUI_Resume", PAUSE_BUTTONS_X, 0, ViewParts::CONFIRM)
+    ColumnButton(content, "PauseResume", "Txt_GameUI_Resume", PAUSE_BUTTONS_X, 0, ViewParts::CONFIRM,
+                 UISoundKind::Close)
         .onClick.Add(page, [&page] { page.GamePause(false); });
     ColumnButton(content, "PauseNewGame", "Txt_GameUI_NewGame", PAUSE_BUTTONS_X, 1, ViewParts::NEUTRAL)
         .onClick.Add(page, &UIMenuPause::NewGame);

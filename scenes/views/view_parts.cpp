@@ -1,5 +1,6 @@
 #include "scenes/views/view_parts.h"
 
+#include "core/audio/button_click_sound.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -62,13 +63,14 @@ engine::ui::Outline& ViewParts::Outlined(engine::ui::Text& text) {
 
 engine::ui::Button& ViewParts::TextButton(engine::SceneObject& parent, std::string name, std::string label,
                                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
-                                          engine::Color color, std::function<void()> onClick) {
+                                          engine::Color color, std::function<void()> onClick, UISoundKind sound) {
     engine::SceneObject& object = Box(parent, std::move(name), anchor, position, size);
     auto& image = object.AddComponent<engine::ui::Image>();
     image.SetColor(color);
     auto& button = object.AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(image);
     if (onClick) button.onClick.Add(std::move(onClick));
+    object.AddComponent<ButtonClickSound>().iSFXType = sound;
     Label(object, "Label", BUTTON_FONT).SetText(std::move(label));
     return button;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/audio/ui_sound_kind.h"
 #include "engine/core/color.h"
 #include "engine/core/vector2.h"
 #include "engine/ui/text_generator.h"
@@ -44,8 +45,10 @@ public:
                                    engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MIDDLE_CENTER);
     /// A thin black outline on `text`, for texts over the arena.
     static engine::ui::Outline& Outlined(engine::ui::Text& text);
-    /// A button named `name` in `color` with a centred label; `onClick` may be empty (bound later).
+    /// A button named `name` in `color` with a centred label that makes the interface's `sound` when pressed;
+    /// `onClick` may be empty (bound later).
     static engine::ui::Button& TextButton(engine::SceneObject& parent, std::string name, std::string label,
                                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
-                                          engine::Color color, std::function<void()> onClick = {});
+                                          engine::Color color, std::function<void()> onClick = {},
+                                          UISoundKind sound = UISoundKind::Click);
 };

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "core/audio/audio_manager.h"
-#include "core/audio/button_click_sound.h"
+#include "core/audio/music_manager.h"
 #include "core/audio/ui_sfx.h"
+#include "core/run/game_manager.h"
+#include "core/run/match_state.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/button.h"
 #include "tests/support/run_scene_fixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
     engine::AudioSystem& audio;
 };
 
-TEST_F(SoundLoopbackE2ETest, TheFirstWaveIsHeardWhileWeaponsFireAndAPressedButtonClicks) {
+TEST_F(SoundLoopbackE2ETest, TheFirstWaveIsHeardWhileWeaponsFireAndThePauseButtonClicks) {
     ASSERT_EQ(audio.Kind(), engine::AudioOutputKind::LOOPBACK);
     LoadRun();
     AudioManager* manager = AudioManager::Instance();
@@ -80,15 +81,38 @@ TEST_F(SoundLoopbackE2ETest, TheFirstWaveIsHeardWhileWeaponsFireAndAPressedButto
     for (engine::AudioSource* source : engine::SceneManager::Get().FindObjectsOfType<engine::AudioSource>()) {
         if (source != sfx->audioSource.Get()) source->Stop();
     }
-    engine::SceneObject& object = engine::SceneManager::Get().GetActiveScene()->CreateObject("PauseButton");
-    engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
-    object.AddComponent<ButtonClickSound>();
     Step(3);
     const size_t pressed = audio.Recording().size();
     EXPECT_EQ(Rms(pressed - SAMPLES_PER_SECOND / 20, pressed), 0.0) << "something besides the click still sounds";
-    button.Press();
+    Press("BtnPause");
     Step(3);
     EXPECT_GT(Rms(pressed, audio.Recording().size()), AUDIBLE_RMS * 4) << "the click is not in the recording";
+}
+
+TEST_F(SoundLoopbackE2ETest, MusicIsHeardThroughAWaveAndStopsForTheShop) {
+    LoadRun();
+    MusicManager* music = engine::SceneManager::Get().FindObjectOfType<MusicManager>();
+    ASSERT_NE(music, nullptr);
+    Step(60);
+    ASSERT_TRUE(music->Source().isPlaying()) << "a wave starts a track";
+    QuietArena();
+    DisarmPlayer();
+    for (engine::AudioSource* source : engine::SceneManager::Get().FindObjectsOfType<engine::AudioSource>()) {
+        if (source != &music->Source()) source->Stop();
+    }
+    const size_t quiet = audio.Recording().size();
+    Step(60);
+    EXPECT_GT(Rms(quiet, audio.Recording().size()), AUDIBLE_RMS) << "the music alone is heard";
+
+    GameManager::SetMatchState(MatchState::Shoping);
+    Step(60);
+    EXPECT_FALSE(music->Source().isPlaying()) << "the shop fades the music out";
+    const size_t shopping = audio.Recording().size();
+    Step(30);
+    EXPECT_EQ(Rms(shopping, audio.Recording().size()), 0.0);
+    GameManager::SetMatchState(MatchState::Playing);
+    Step(5);
+    EXPECT_TRUE(music->Source().isPlaying()) << "the next wave starts a track again";
 }
 
 }  // namespace
