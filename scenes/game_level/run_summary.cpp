@@ -19,6 +19,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/text.h"
+#include "ui/pages/ui_game_finish.h"
 
 namespace {
 
@@ -79,7 +81,10 @@ RunSummary::RunSummary(std::function<void(const std::string&)> print, bool quitA
     m_token = GameEvents::OnMatchStateChanged.Add(
         [this](MatchState next, bool wasPaused) { OnMatchStateChanged(next, wasPaused); });
     engine::SceneObject& watch = engine::SceneManager::Get().KeptScene().CreateObject("RunSummaryWatch");
-    watch.AddComponent<LateUpdateWatch>([this] { TakeWaveStart(); });
+    watch.AddComponent<LateUpdateWatch>([this] {
+        TakeWaveStart();
+        WatchFinishPage();
+    });
     m_watch = watch;
 }
 
@@ -98,6 +103,22 @@ void RunSummary::OnMatchStateChanged(MatchState next, bool wasPaused) {
     if (next != MatchState::Finish) return;
     const GameManager* match = GameManager::Instance();
     m_won = match != nullptr && match->GameIsWin();
+    m_finishPageSeen = false;
+    // A scene without a finish page ends at once; otherwise the run ends once its page is up.
+    if (engine::SceneManager::Get().FindObjectOfType<UIGameFinish>() == nullptr) Quit();
+}
+
+void RunSummary::WatchFinishPage() {
+    if (!m_won || m_finishPageSeen) return;
+    const UIGameFinish* page = engine::SceneManager::Get().FindObjectOfType<UIGameFinish>();
+    if (page == nullptr || !page->IsShown()) return;
+    m_finishPageSeen = true;
+    const engine::ui::Text* title = page->TitleText.Get();
+    m_print(fmt::format("finish page: {}", title != nullptr ? title->GetText() : std::string()));
+    Quit();
+}
+
+void RunSummary::Quit() const {
     if (m_quitAtRunEnd && engine::Engine::HasCurrent()) engine::Engine::Current().RequestQuit();
 }
 

@@ -17,11 +17,12 @@ class SceneObject;
 /// Tells how a run in the arena goes, from the match's state changes: one line when each wave ends (its number and
 /// length in game time, the enemies spawned and killed in it, the materials in the bank, the local player's level
 /// and health, the bots alive at its start and at its end, in Live mode the safe circle's radius at its start and
-/// at its end) and, at the end, the outcome. The lines depend on the seed
+/// at its end), the finish page's title once it is up and, at the end, the outcome. The lines depend on the seed
 /// alone.
 class RunSummary final {
 public:
-    /// `print` gets each wave's line as the wave ends. With `quitAtRunEnd` the engine stops when the run ends.
+    /// `print` gets each wave's line as the wave ends. With `quitAtRunEnd` the engine stops when the run has ended
+    /// and its finish page is up.
     RunSummary(std::function<void(const std::string&)> print, bool quitAtRunEnd);
     ~RunSummary();
     RunSummary(const RunSummary&) = delete;
@@ -38,12 +39,16 @@ private:
     /// The bots standing once the wave's entry has revived them, which it does after the match starts playing, and
     /// the safe circle the entry has restored.
     void TakeWaveStart();
+    /// Once the run has ended: tells the finish page's title when it is up, and then quits if asked to.
+    void WatchFinishPage();
+    void Quit() const;
 
     std::function<void(const std::string&)> m_print;
     bool m_quitAtRunEnd;
     engine::EventToken m_token;
     bool m_played = false;
     std::optional<bool> m_won;
+    bool m_finishPageSeen = false;
     float m_waveStartTime = 0.0f;
     int m_spawnedAtStart = 0;
     int m_killedAtStart = 0;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -46,6 +47,8 @@ struct WholeRun {
     std::vector<WaveLine> waves;
     bool won = false;
     int finalWave = 0;
+    /// The finish page's title, once it was up; none when the run did not end on it.
+    std::optional<std::string> finishTitle;
 };
 
 /// One play mode's run: its seed, the difficulty a direct run of that mode plays, and the maximum health every
@@ -104,6 +107,7 @@ protected:
             "level ([0-9]+), health (-?[0-9]+)/[0-9]+, bots alive ([0-9]+) at start, ([0-9]+) at end"
             "(, safe circle ([0-9]+) px at start, ([0-9]+) px at end)?");
         static const std::regex FINAL("run (won|lost) at wave ([0-9]+), [0-9]+ frames, .*");
+        static const std::regex FINISH_PAGE("finish page: (.*)");
         WholeRun run;
         std::istringstream in(text);
         std::smatch match;
@@ -113,6 +117,8 @@ protected:
                 run.waves.push_back({std::stoi(match[1]), std::stof(match[2]), std::stoi(match[3]), std::stoi(match[4]),
                                      std::stoi(match[5]), std::stoi(match[6]), std::stoi(match[7]), std::stoi(match[8]),
                                      circle, circle ? std::stoi(match[10]) : 0, circle ? std::stoi(match[11]) : 0});
+            } else if (std::regex_match(line, match, FINISH_PAGE)) {
+                run.finishTitle = match[1];
             } else if (std::regex_match(line, match, FINAL)) {
                 run.won = match[1] == "won";
                 run.finalWave = std::stoi(match[2]);
@@ -222,6 +228,13 @@ TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWav
         if (run.won) {
             EXPECT_EQ(last.wave, LastWave()) << "won only in the last wave";
         }
+    }
+    ASSERT_TRUE(run.finishTitle) << "the run ends on its finish page\n" << output;
+    // The bundled language is English: the title opens with the outcome.
+    EXPECT_TRUE(run.finishTitle->starts_with(run.won ? "You survived!" : "You died")) << *run.finishTitle;
+    if (!run.won) {
+        EXPECT_NE(run.finishTitle->find("Wave " + std::to_string(last.wave) + " - "), std::string::npos)
+            << *run.finishTitle;
     }
     const std::vector<std::string> events = test::RecordedAnalyticsEvents(userData);
     ASSERT_GE(events.size(), 3u);

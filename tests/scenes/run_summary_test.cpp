@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/text/game_ui_text.h"
 #include "core/framework/app_state.h"
 #include "core/players/player_controller.h"
 #include "core/run/game_manager.h"
@@ -92,12 +93,16 @@ protected:
     RunSummaryQuittingTest() : RunSummaryTest(true) {}
 };
 
-TEST_F(RunSummaryQuittingTest, TheEngineStopsWhenTheRunEndsAndNotBefore) {
+TEST_F(RunSummaryQuittingTest, TheEngineStopsOnceTheEndedRunsFinishPageIsUpAndNotBefore) {
     LoadRun();
     EndTheWave();
     EXPECT_FALSE(engine.QuitRequested()) << "the run goes on between waves";
     GameManager::Instance()->GameFinish(true);
-    EXPECT_TRUE(engine.QuitRequested());
+    Step();
+    EXPECT_FALSE(engine.QuitRequested()) << "the run's banner comes first";
+    ASSERT_TRUE(StepUntil(10.0f, [&] { return engine.QuitRequested(); }));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), StartsWith("finish page: " + GameUIText::GetRunWonText()));
     EXPECT_THAT(*summary.FinalLine(1, 0.0), StartsWith("run won at wave 1"));
 }
 
