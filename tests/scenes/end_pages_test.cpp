@@ -10,6 +10,9 @@
 #include "core/framework/game_utils.h"
 #include "core/framework/port.h"
 #include "core/framework/services_port.h"
+#include "core/players/first_player_controller.h"
+#include "core/players/player_references.h"
+#include "core/run/ad_buy_ui_port.h"
 #include "core/run/analytics_labels.h"
 #include "core/run/game_manager.h"
 #include "core/run/match_state.h"
@@ -155,16 +158,27 @@ protected:
     EndPagesPictureTest() : EndPagesTest(GetParam()) {}
 };
 
-TEST_P(EndPagesPictureTest, ThePausedAndTheFinishedRunArePictured) {
-    Step(120);
+TEST_P(EndPagesPictureTest, TheHudThePauseTheRebirthOfferAndTheFinishArePictured) {
+    const std::string language = GetParam();
+    // The arena was quietened for the other tests; this one lets the wave come.
+    LoadRun();
+    ToughenPlayer(1000);
+    pause = engine::SceneManager::Get().FindObjectOfType<UIMenuPause>();
+    Step(600);
+    StepAndScreenshot("hud_" + language);
     Press("BtnPause");
-    StepAndScreenshot(std::string("pause_") + GetParam());
+    StepAndScreenshot("pause_" + language);
     EXPECT_TRUE(pause->IsShown());
     Press("PauseResume");
-    GameManager::Instance()->GameFinish(false);
-    finish->ShowPage();
-    StepAndScreenshot(std::string("finish_") + GetParam());
-    EXPECT_TRUE(finish->IsShown());
+    PlayerRunData::RebirthsLeft = 1;
+    FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+    player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
+    ASSERT_TRUE(Port<ADBuyUIPort>::Get().IsShown());
+    StepAndScreenshot("rebirth_" + language);
+    Press("RebirthOfferGiveUp");
+    UIGameFinish* page = engine::SceneManager::Get().FindObjectOfType<UIGameFinish>();
+    ASSERT_TRUE(StepUntil(10.0f, [&] { return page->IsShown(); }));
+    StepAndScreenshot("finish_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EndPagesPictureTest, ::testing::Values("en", "zh-CN"),
