@@ -18,6 +18,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/run_scene_fixture.h"
 #include "tests/support/scripted_random.h"
 
@@ -101,6 +102,10 @@ TEST_F(GameLevelTest, TheGroundIsDrawnAsOneQuadBakedInTheLooksColour) {
     random->integers = {1};
     engine.SetRandom(std::move(random));
     LoadRun();
+    // The world alone: the interface's glyph pages are rebuilt while it draws, so its quads' textures are gone
+    // by the time the frame is read.
+    for (engine::ui::Canvas* canvas : engine::SceneManager::Get().FindObjectsOfType<engine::ui::Canvas>())
+        canvas->SetEnabled(false);
     auto null = std::make_unique<engine::NullRenderBackend>();
     const engine::NullRenderBackend& frame = *null;
     engine::RenderSystem::Get(engine).SetBackend(std::move(null));
