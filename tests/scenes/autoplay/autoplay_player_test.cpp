@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/items/item_service.h"
 #include "core/framework/game_events.h"
 #include "core/run/game_manager.h"
 #include "core/run/main_service.h"
@@ -40,6 +41,27 @@ TEST_F(AutoplayPlayerTest, TheBotTakesTheBoxAndTheFirstUpgradeBuysWhatItCanAndSt
     EXPECT_LT(local.Materials, 100000) << "it bought what it could pay for";
     EXPECT_GE(local.Items.size() + local.Weapons.size(), items + weapons + 3);
     EXPECT_FALSE(UIInGameShop::Instance()->IsOpen());
+}
+
+TEST_F(AutoplayPlayerTest, TheBotRerollsOncePerLevelOnlyWithMaterialsToSpare) {
+    PlayerRunData& local = *PlayerRunData::GetLocal();
+    UIInGameShop& shop = *UIInGameShop::Instance();
+    // Wave one's first reroll costs 2: 5 materials could pay it but leave too little over.
+    for (const int materials : {5, 1000}) {
+        SCOPED_TRACE(materials);
+        local.LevelUp();
+        local.LevelUp();
+        local.Materials = materials;
+        GameManager::SetMatchState(MatchState::Shoping);
+        MainService::Instance()->OpenLevelUpPage();
+        ASSERT_TRUE(StepUntil(10.0f, [&] { return shop.IsOpen(); }));
+        const int wave = PlayerRunData::CurrentWave + 1;
+        const int first = ItemService::NextRerollPrice(wave, wave);
+        // The price does not fall back for the second level.
+        const int second = ItemService::NextRerollPrice(wave, first);
+        EXPECT_EQ(local.Materials, materials == 5 ? 5 : materials - first - second);
+        shop.StartOff();
+    }
 }
 
 }  // namespace
