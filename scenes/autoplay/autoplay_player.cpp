@@ -112,6 +112,7 @@ void AutoplayPlayer::Press(std::string_view button) {
     engine::SceneObject* object = engine::SceneManager::Get().Find(button);
     engine::ui::Button* control = object ? object->GetComponent<engine::ui::Button>() : nullptr;
     if (control) {
+        engine::Log::Debug("autoplay: presses {}", button);
         control->Press();
     } else {
         engine::Log::Error("autoplay: no button {} on the page", button);
