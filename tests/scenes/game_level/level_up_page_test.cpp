@@ -266,6 +266,18 @@ TEST_F(LevelUpPageTest, TheStatsPanelStandsRightOfTheBoxAndAtTheRightEdgeForLeve
     }
 }
 
+TEST_F(LevelUpPageTest, InPortraitTheStatsPanelStandsAtTheSamePlaceInBothParts) {
+    AppState::Instance().IsPortrait = true;
+    QueueBox(DropType::Box);
+    QueueLevelUps(1);
+    EndWave();
+    auto& rect = engine::ui::RectTransform::Of(page->PlayerInforPage->GetSceneObject());
+    EXPECT_EQ(rect.AnchoredPosition(), (engine::Vector2{0.0f, 300.0f}));
+    Press(LevelUpView::TAKE_BUTTON);
+    EXPECT_EQ(rect.AnchoredPosition(), (engine::Vector2{0.0f, 300.0f}));
+    AppState::Instance().IsPortrait = false;
+}
+
 TEST_F(LevelUpPageTest, InLiveModeALevelUpOpensThePageAndItsChoiceLetsTheWaveGoOnWithoutTheShop) {
     AppState::Instance().Mode = PlayMode::Live;
     QueueLevelUps(1);
