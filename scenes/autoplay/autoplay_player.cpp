@@ -1,12 +1,19 @@
 #include "scenes/autoplay/autoplay_player.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "combat/cards/prop_card.h"
 #include "core/framework/first_scene.h"
 #include "core/framework/port.h"
 #include "core/framework/privacy_scene.h"
+#include "core/run/player_run_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "scenes/autoplay/autoplay_pilot.h"
+#include "scenes/game_level/level_up_view.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_in_game_shop.h"
@@ -18,6 +25,17 @@ namespace {
 constexpr int READING_FRAMES = 30;
 // A person waits a little longer before retrying what just failed.
 constexpr int RETRY_FRAMES = 120;
+// A reroll only when what it costs is a small part of the materials at hand.
+constexpr int SPARE_REROLL_PRICES = 3;
+
+// A limited item the player holds as often as allowed would be wasted: recycle it instead.
+bool CanAdd(const PropCard& item) {
+    const PlayerRunData* local = PlayerRunData::GetLocal();
+    if (local == nullptr || item.NumberLimit <= 0) return true;
+    const auto held = std::count_if(local->Items.begin(), local->Items.end(),
+                                    [&](const auto& card) { return card && card->CardNumber == item.CardNumber; });
+    return held < item.NumberLimit;
+}
 
 }  // namespace
 
@@ -44,7 +62,7 @@ void AutoplayPlayer::Update() {
         return;
     }
     if (UILevelUP* page = m_levelUp.Get(); page && page->IsOpen()) {
-        if (Answer(READING_FRAMES)) page->ChooseFirst();
+        if (Answer(READING_FRAMES)) AnswerLevelUp(*page);
         return;
     }
     if (UIInGameShop* shop = m_shop.Get(); shop && shop->IsOpen()) {
@@ -67,6 +85,23 @@ void AutoplayPlayer::Update() {
     m_framesOnPage = 0;
 }
 
+void AutoplayPlayer::AnswerLevelUp(const UILevelUP& page) {
+    if (const std::shared_ptr<PropCard>& item = page.BoxItem()) {
+        Press(CanAdd(*item) ? LevelUpView::TAKE_BUTTON : LevelUpView::RECYCLE_BUTTON);
+        return;
+    }
+    if (!page.IsChoosingLevelUp()) return;
+    const PlayerRunData* local = PlayerRunData::GetLocal();
+    if (!m_rerolledLevelUp && page.CanAffordReroll && local != nullptr &&
+        local->Materials >= SPARE_REROLL_PRICES * page.RerollPrice) {
+        m_rerolledLevelUp = true;
+        Press(LevelUpView::REROLL_BUTTON);
+        return;
+    }
+    m_rerolledLevelUp = false;
+    Press(std::string(LevelUpView::CARD_BUTTON) + "0");
+}
+
 bool AutoplayPlayer::Answer(int framesToRead) {
     if (++m_framesOnPage < framesToRead) return false;
     m_framesOnPage = 0;
@@ -77,6 +112,7 @@ void AutoplayPlayer::Press(std::string_view button) {
     engine::SceneObject* object = engine::SceneManager::Get().Find(button);
     engine::ui::Button* control = object ? object->GetComponent<engine::ui::Button>() : nullptr;
     if (control) {
+        engine::Log::Debug("autoplay: presses {}", button);
         control->Press();
     } else {
         engine::Log::Error("autoplay: no button {} on the page", button);

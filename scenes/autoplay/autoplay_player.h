@@ -30,10 +30,14 @@ public:
 private:
     /// Counts a frame spent on the page; true once it has been read for `framesToRead` frames.
     bool Answer(int framesToRead);
+    /// Takes the box item (or recycles one that cannot be added), else rerolls once per level when materials are
+    /// to spare, else picks the first level-up card.
+    void AnswerLevelUp(const UILevelUP& page);
     /// Presses the page's button named `button`, as a click would.
     void Press(std::string_view button);
 
     int m_framesOnPage = 0;
+    bool m_rerolledLevelUp = false;
     // The pages live as long as their scenes: they are looked for again only when another scene becomes active.
     engine::Ref<engine::Scene> m_lookedIn;
     engine::Ref<PrivacyScene> m_privacy;

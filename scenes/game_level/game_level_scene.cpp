@@ -33,6 +33,7 @@
 #include "scenes/game_level/effect_templates.h"
 #include "scenes/game_level/enemy_templates.h"
 #include "scenes/game_level/game_level_layout.h"
+#include "scenes/game_level/level_up_view.h"
 #include "scenes/game_level/pickup_templates.h"
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
@@ -155,6 +156,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
                        [](engine::SceneObject& root) { TemplateParts::Sprite(root, {}, "Ornament"); });
     EffectTemplates::Register(templates);
     CardViews::Register(templates);
+    LevelUpView::Register(templates);
     CombatTemplates::Register(templates);
     EnemyTemplates::Register(templates);
     SpecialEnemyTemplates::Register(templates);

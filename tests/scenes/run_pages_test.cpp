@@ -73,12 +73,12 @@ TEST_F(RunPagesTest, AfterAWaveTheBoxesThenTheLevelUpsAreServedAndTheShopLeadsTo
     GameEvents::RaiseWaveOver();
     ASSERT_TRUE(page->IsOpen());
     ASSERT_NE(page->BoxItem(), nullptr) << "the box first";
-    page->OnBoxItemTaken();
+    Press("BoxTake");
     EXPECT_EQ(local.Items.size(), items + 1);
     ASSERT_TRUE(page->IsChoosingLevelUp()) << "then the level-up";
-    EXPECT_NE(page->Choices()[0], nullptr);
+    EXPECT_NE(page->PreviousChoices[0], nullptr);
     EXPECT_FALSE(shop->IsOpen());
-    page->OnLevelUpCardChosen(0);
+    Press("LevelUpCard0");
     EXPECT_FALSE(page->IsOpen());
     EXPECT_TRUE(service->ConsumablesToProcess.empty());
     EXPECT_TRUE(service->UpgradesToProcess.empty());
@@ -96,7 +96,7 @@ TEST_F(RunPagesTest, AfterAWaveTheBoxesThenTheLevelUpsAreServedAndTheShopLeadsTo
     EXPECT_FALSE(service->WaveEnding);
 }
 
-TEST_F(RunPagesTest, PagesLeftAloneTakeTheFirstChoicesBuyWhatCanBePaidAndGoOnToTheNextWave) {
+TEST_F(RunPagesTest, TheLevelUpPageWaitsForItsButtonsAndALeftAloneShopBuysWhatCanBePaidAndGoesOn) {
     PlayerRunData& local = *PlayerRunData::GetLocal();
     service->ConsumablesToProcess = {DropType::Box};
     local.LevelUp();
@@ -106,14 +106,16 @@ TEST_F(RunPagesTest, PagesLeftAloneTakeTheFirstChoicesBuyWhatCanBePaidAndGoOnToT
     ASSERT_NE(page->BoxItem(), nullptr);
     local.Materials = 100000;
 
-    const int waitFrames = static_cast<int>(UILevelUP::DEFAULT_CHOICE_SECONDS * 60.0f);
-    Step(waitFrames - 5);
-    EXPECT_NE(page->BoxItem(), nullptr) << "a moment to choose";
-    Step(10);
+    const int waitFrames = static_cast<int>(UIInGameShop::DEFAULT_CHOICE_SECONDS * 60.0f);
+    Step(waitFrames * 3);
+    EXPECT_NE(page->BoxItem(), nullptr) << "the page waits for the player";
+    Press("BoxTake");
     EXPECT_EQ(local.Items.size(), items + 1) << "the box's item taken";
     ASSERT_TRUE(page->IsChoosingLevelUp());
-    Step(waitFrames + 5);
-    EXPECT_FALSE(page->IsOpen()) << "the first upgrade taken";
+    Step(waitFrames * 3);
+    EXPECT_TRUE(page->IsChoosingLevelUp());
+    Press("LevelUpCard0");
+    EXPECT_FALSE(page->IsOpen());
 
     ASSERT_TRUE(shop->IsOpen());
     const size_t offers = shop->Offers.size();
