@@ -104,21 +104,6 @@ void StackNameUnderPortrait(UICardBase& card) {
     PlaceRow(card.InforText.Get(), NARROW_TEXT_TOP, CARD_HEIGHT - NARROW_TEXT_TOP - 2.0f * CARD_INSET);
 }
 
-LevelUpCardSlot SlotOf(UICardBase* card) {
-    const engine::Ref<UICardBase> widget = card;
-    return {[widget](std::shared_ptr<CardBase> shown, std::function<void()> onSelect) {
-                if (UICardBase* view = widget.Get())
-                    view->InitCardInfor(std::move(shown),
-                                        [onSelect = std::move(onSelect)](UICardBase&) { onSelect(); });
-            },
-            [widget] {
-                if (UICardBase* view = widget.Get()) view->SetActive(false);
-            },
-            [widget] {
-                if (UICardBase* view = widget.Get()) view->Sell();
-            }};
-}
-
 /// A button that clicks the select of `card`, as the card's own button would.
 engine::ui::Button& SelectButton(engine::SceneObject& part, std::string name, std::string_view term, Vector2 position,
                                  Vector2 size, UICardBase* card) {
@@ -139,7 +124,7 @@ void BuildBoxPart(engine::SceneObject& content, UILevelUP& page) {
     page.BoxCanvas = group;
     engine::SceneObject& part = group.GetSceneObject();
     UICardBase* card = Card(part, "BoxCard", {BOX_CARD_X, CARD_Y}, BOX_CARD_SIZE);
-    page.BoxCard = SlotOf(card);
+    page.BoxCard = card;
     const Vector2 buttonSize{BOX_CARD_SIZE.x, BUTTON_HEIGHT};
     SelectButton(part, LevelUpView::TAKE_BUTTON, "Txt_GameUI_Take", {BOX_CARD_X, FIRST_BUTTON_Y}, buttonSize, card);
     engine::ui::Button& recycle = ViewParts::TextButton(part, LevelUpView::RECYCLE_BUTTON, "", CENTRE,
@@ -157,7 +142,7 @@ void BuildLevelPart(engine::SceneObject& content, UILevelUP& page) {
         const std::string index = std::to_string(i);
         UICardBase* card = Card(part, "LevelCard" + index, {x, CARD_Y}, LEVEL_CARD_SIZE);
         if (card) StackNameUnderPortrait(*card);
-        page.LevelCards[static_cast<size_t>(i)] = SlotOf(card);
+        page.LevelCards[static_cast<size_t>(i)] = card;
         SelectButton(part, LevelUpView::CARD_BUTTON + index, "Txt_GameUI_Select", {x, FIRST_BUTTON_Y}, SELECT_SIZE,
                      card);
     }

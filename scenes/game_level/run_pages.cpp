@@ -15,16 +15,20 @@
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_in_game_shop.h"
 #include "ui/pages/ui_level_up.h"
+#include "ui/pages/ui_menu_pause.h"
 
 void RunPages::Build(engine::Scene& scene) {
     engine::SceneObject& pages = scene.CreateObject("Pages");
     pages.AddComponent<engine::ui::Canvas>().SetSortingOrder(SORTING_ORDER);
     UILevelUP& levelUp = LevelUpView::Build(pages);
-    pages.AddComponent<UIInGameShop>();
-    Port<GameFinishPagePort>::Attach(EndPagesView::BuildFinish(pages));
-    EndPagesView::BuildPause(pages);
+    Port<ShopCardActions>::Attach(pages.AddComponent<UIInGameShop>());
+    UIGameFinish& finish = EndPagesView::BuildFinish(pages);
+    Port<GameFinishPagePort>::Attach(finish);
+    UIMenuPause& pause = EndPagesView::BuildPause(pages);
     Port<ADBuyUIPort>::Attach(ADBuyView::Build(pages, "RebirthOffer", "Txt_GameUI_Revive_Title"));
     // Last, so the one stats panel draws over every page that shows it.
     UIPlayerAttributes& attributes = AttributesPanelView::Build(pages);
     levelUp.PlayerInforPage = attributes;
+    finish.AttributePage = attributes;
+    pause.AttributePage = attributes;
 }

@@ -13,6 +13,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/content/game_data.h"
 #include "core/framework/game_utils.h"
+#include "core/framework/port.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -22,7 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/pages/ui_in_game_shop.h"
+#include "ui/cards/shop_card_actions.h"
 
 namespace {
 
@@ -169,11 +170,11 @@ void UICardBase::Sell() {
     m_sold = true;
     local.AddMaterials(
         ItemService::GetRecycleValue(PlayerRunData::CurrentWave + 1, m_card->CardPrice(), weapon != nullptr, true));
-    const UIInGameShop* shop = UIInGameShop::Instance();
+    const std::vector<std::string>& clips = Port<ShopCardActions>::Get().RecycleClips();
     AudioManager* audio = AudioManager::Instance();
-    if (!shop || !audio || shop->RecycleSounds.empty()) return;
-    const int pick = engine::Random::Range(0, static_cast<int>(shop->RecycleSounds.size()));
-    audio->Play2D(shop->RecycleSounds[static_cast<size_t>(pick)], 0.0f, 0.0f, true);
+    if (!audio || clips.empty()) return;
+    const int pick = engine::Random::Range(0, static_cast<int>(clips.size()));
+    audio->Play2D(clips[static_cast<size_t>(pick)], 0.0f, 0.0f, true);
 }
 
 void UICardBase::OnFirstChoice(bool chosen) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "combat/text/game_ui_text.h"
+#include "core/framework/app_state.h"
 #include "core/framework/game_events.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/localizer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "ui/text/emoji_text.h"
 
@@ -103,4 +105,15 @@ void UIPlayerAttributes::LocaliseStatLabels() {
             label->SetText(GameUIText::Fill(entry.LabelFormat, std::array{engine::Localizer::Translate(entry.Term)}));
         }
     }
+}
+
+void UIPlayerAttributes::Place(engine::Vector2 portrait, engine::Vector2 anchor, engine::Vector2 landscape) {
+    auto& rect = engine::ui::RectTransform::Of(GetSceneObject());
+    if (AppState::Instance().IsPortrait) {
+        rect.SetAnchoredPosition(portrait);
+        return;
+    }
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(landscape);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/vector2.h"
 #include "ui/hud/stat_row.h"
 
 namespace engine::ui {
@@ -64,6 +65,9 @@ public:
     void UpdateStats();
     /// Row `row` shows `value` in the colour of its sign; the dodge above the local "dodge_cap" shows "v|cap".
     void SetStatRow(StatRow row, int value);
+    /// Where a page holds the panel: at `portrait` (anchored position) on a portrait screen; on a landscape one
+    /// its anchors and pivot at `anchor` of the screen and its pivot `landscape` from there.
+    void Place(engine::Vector2 portrait, engine::Vector2 anchor, engine::Vector2 landscape);
     /// Writes the translated labels; once, on the first frame, so a later language change keeps them.
     void LocaliseStatLabels();
 

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
+#include "ui/hud/ui_player_attributes.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ void UIGameFinish::ShowPage() {
     engine::Log::Info("{}: the run is {} in wave {}", Name(), m_won ? "won" : "lost", m_wave);
     if (engine::SceneObject* content = Content.Get()) content->SetActive(true);
     if (engine::SceneObject* retry = BtnReTry.Get()) retry->SetActive(AppState::Instance().Mode == PlayMode::Single);
+    if (UIPlayerAttributes* panel = AttributePage.Get()) {
+        panel->Place({0.0f, 300.0f}, {0.0f, 0.5f}, {80.0f, 0.0f});
+        panel->ShowPage(true);
+    }
     if (engine::ui::Text* title = TitleText.Get()) title->SetText(Title(m_won, m_wave));
     Port<ServicesPort>::Get().SendEvent(m_won ? "GameWin" : "GameFail", AnalyticsLabels::Mode());
     PauseAd::Play(*this, &ClientStaticConfig::EnableEndGameAD);

@@ -13,6 +13,8 @@ class Text;
 
 /// The page shown once a run has ended, won or lost: its title tells how, the stats panel shows the build, and
 /// it offers a new game, the menu or (in Single mode) a retry. It counts the outcome and asks for its ads.
+class UIPlayerAttributes;
+
 class UIGameFinish final : public engine::Component, public GameFinishPagePort {
 public:
     static constexpr const char* MENU_SCENE = "Menu";
@@ -38,6 +40,8 @@ public:
 
     engine::Ref<engine::SceneObject> Content;
     engine::Ref<engine::ui::Text> TitleText;
+    /// The run's one stats panel, which this page places and shows.
+    engine::Ref<UIPlayerAttributes> AttributePage;
     engine::Ref<engine::SceneObject> BtnReTry;
 
 private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "ui/cards/shop_card_actions.h"
 
 struct ShopOffer;
 class WeaponCard;
@@ -14,7 +15,7 @@ class WeaponCard;
 /// choices are made through the operations its buttons will call; until it shows them, a shop left alone for
 /// `DEFAULT_CHOICE_SECONDS` buys with `BuyFirstAffordable` and then starts the next wave, so a player in a window
 /// gets through.
-class UIInGameShop final : public engine::Component {
+class UIInGameShop final : public engine::Component, public ShopCardActions {
 public:
     static constexpr int OFFER_COUNT = 4;
     static constexpr float DEFAULT_CHOICE_SECONDS = 2.0f;
@@ -36,7 +37,8 @@ public:
     /// The next wave: the wave index moves on and the match enters it.
     void StartOff();
     /// Merges two owned copies of `card` into its next tier, with a merge sound.
-    void OnItemCombineButtonPressed(const std::shared_ptr<WeaponCard>& card);
+    void OnItemCombineButtonPressed(const std::shared_ptr<WeaponCard>& card) override;
+    const std::vector<std::string>& RecycleClips() const override { return RecycleSounds; }
 
     bool IsOpen() const { return m_open; }
 

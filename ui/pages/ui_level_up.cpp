@@ -8,6 +8,7 @@
 #include "combat/cards/prop_card.h"
 #include "combat/items/item_service.h"
 #include "combat/text/game_ui_text.h"
+#include "core/audio/audio_manager.h"
 #include "core/framework/app_state.h"
 #include "core/framework/game_events.h"
 #include "core/framework/game_utils.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "ui/cards/ui_card_base.h"
 #include "ui/hud/ui_player_attributes.h"
 #include "ui/pages/ui_in_game_shop.h"
 
@@ -132,7 +134,7 @@ void UILevelUP::ShowNextLevelUpOrBox() {
 
 void UILevelUP::ShowBoxItem(const std::shared_ptr<PropCard>& card) {
     m_boxItem = card;
-    if (BoxCard.Show) BoxCard.Show(card, [this] { OnBoxItemTaken(); });
+    if (UICardBase* box = BoxCard.Get()) box->InitCardInfor(card, [this](UICardBase&) { OnBoxItemTaken(); });
     const int value = ItemService::GetRecycleValue(PlayerRunData::CurrentWave + 1, card->CardPrice(), false, true);
     if (engine::ui::Text* text = SellText.Get()) text->SetText(FillNumber(GameUIText::GetRecycleText(), value));
 }
@@ -175,11 +177,12 @@ void UILevelUP::ShowLevelUpChoices(const std::array<std::shared_ptr<LevelUpCard>
         text->SetColor(CanAffordReroll ? engine::Colors::WHITE : engine::Colors::RED);
     }
     for (size_t i = 0; i < LevelCards.size(); ++i) {
-        const LevelUpCardSlot& slot = LevelCards[i];
-        if (choices[i] && slot.Show) {
-            slot.Show(choices[i], [this, i] { OnLevelUpCardChosen(i); });
-        } else if (slot.Hide) {
-            slot.Hide();
+        UICardBase* widget = LevelCards[i].Get();
+        if (widget == nullptr) continue;
+        if (choices[i]) {
+            widget->InitCardInfor(choices[i], [this, i](UICardBase&) { OnLevelUpCardChosen(i); });
+        } else {
+            widget->SetActive(false);
         }
     }
 }
@@ -201,7 +204,7 @@ void UILevelUP::OnRecycleClicked() {
         engine::Log::Warning("{}: no box item on show to recycle", Name());
         return;
     }
-    if (BoxCard.Sell) BoxCard.Sell();
+    if (UICardBase* box = BoxCard.Get()) box->Sell();
     HideBoxTip(QueueLength(MainService::Instance(), true));
     ShowNextLevelUpOrBox();
 }
@@ -222,6 +225,7 @@ void UILevelUP::OnLevelUpCardChosen(size_t index) {
 void UILevelUP::RerollLevelUpChoices() {
     PlayerRunData* local = PlayerRunData::GetLocal();
     if (!m_choosingLevelUp || !CanAffordReroll || local == nullptr) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBuyOnShot(1.0f);
     local->SpendMaterials(RerollPrice);
     RerollPrice = ItemService::NextRerollPrice(PlayerRunData::CurrentWave + 1, RerollPrice);
     ShowLevelUpChoices(DrawLevelUpChoices(local->Level));
@@ -289,13 +293,9 @@ void UILevelUP::ShowAttributes(bool show) {
 void UILevelUP::PlaceAttributesPanel(bool boxPart) {
     UIPlayerAttributes* panel = PlayerInforPage.Get();
     if (panel == nullptr) return;
-    auto& rect = engine::ui::RectTransform::Of(panel->GetSceneObject());
-    if (AppState::Instance().IsPortrait) {
-        rect.SetAnchoredPosition({0.0f, 300.0f});
-        return;
+    if (boxPart) {
+        panel->Place({0.0f, 300.0f}, {0.5f, 0.5f}, {200.0f, 0.0f});
+    } else {
+        panel->Place({0.0f, 300.0f}, {1.0f, 0.5f}, {-5.0f, 0.0f});
     }
-    const engine::Vector2 anchor = boxPart ? engine::Vector2{0.5f, 0.5f} : engine::Vector2{1.0f, 0.5f};
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(boxPart ? engine::Vector2{200.0f, 0.0f} : engine::Vector2{-5.0f, 0.0f});
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
-class CardBase;
+class UICardBase;
 class LevelUpCard;
 class PropCard;
 class UIPlayerAttributes;
@@ -26,16 +25,6 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
-
-/// What the page asks of one card widget. The view binds it to the widget: the widgets reach the shop page, so
-/// the pages do not reach the widgets' code in turn.
-struct LevelUpCardSlot {
-    /// Shows the card; the callback runs when the widget's select is clicked.
-    std::function<void(std::shared_ptr<CardBase>, std::function<void()>)> Show;
-    std::function<void()> Hide;
-    /// Recycles the shown card for the local player, once.
-    std::function<void()> Sell;
-};
 
 /// The level-up page between waves: it serves the run service's queued boxes (one item each, taken or recycled)
 /// and then its queued levels (four upgrade cards each, or a paid reroll), and opens the shop once both queues are
@@ -77,10 +66,10 @@ public:
     engine::Ref<engine::SceneObject> Content;
     engine::Ref<engine::ui::CanvasGroup> BoxCanvas;
     engine::Ref<engine::ui::CanvasGroup> LevelCanvas;
-    LevelUpCardSlot BoxCard;
+    engine::Ref<UICardBase> BoxCard;
     engine::Ref<engine::ui::Text> SellText;
     engine::Ref<engine::ui::Button> SellButton;
-    std::array<LevelUpCardSlot, 4> LevelCards;
+    std::array<engine::Ref<UICardBase>, 4> LevelCards;
     engine::Ref<engine::ui::Button> RefeshBtn;
     engine::Ref<engine::ui::Text> RefreshCoinsTxt;
     engine::Ref<engine::ui::CanvasGroup> TipCanvas;

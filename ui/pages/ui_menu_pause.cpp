@@ -12,6 +12,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "ui/hud/ui_player_attributes.h"
 
 void UIMenuPause::Start() {
     if (engine::SceneObject* content = Content.Get()) content->SetActive(false);
@@ -38,6 +39,10 @@ void UIMenuPause::OnMatchStateChanged(MatchState state, bool wasPaused) {
 void UIMenuPause::GamePause(bool pause) {
     if (engine::ui::Text* title = TitleText.Get())
         title->SetText(GameUIText::GetDangerText(GameManager::GameDifficulty));
+    if (UIPlayerAttributes* panel = AttributePage.Get()) {
+        panel->ShowPage(pause);
+        panel->Place({0.0f, 300.0f}, {1.0f, 0.5f}, {-100.0f, 0.0f});
+    }
     if (engine::SceneObject* content = Content.Get()) content->SetActive(pause);
     if (GameManager* match = GameManager::Instance()) match->GamePause(pause);
 }

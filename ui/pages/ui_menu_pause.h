@@ -11,6 +11,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class UIPlayerAttributes;
 enum class MatchState : int;
 
 /// The pause page: the HUD's pause button stops the match and shows the difficulty and the stats, with a new
@@ -33,6 +34,8 @@ public:
 
     engine::Ref<engine::SceneObject> Content;
     engine::Ref<engine::ui::Text> TitleText;
+    /// The run's one stats panel, which this page places and shows.
+    engine::Ref<UIPlayerAttributes> AttributePage;
     engine::Ref<engine::SceneObject> BtnPause;
 
 private:
