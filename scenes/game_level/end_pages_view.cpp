@@ -3,9 +3,13 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/templates.h"
+#include "engine/core/transform.h"
 #include "engine/io/localizer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/game_level/card_views.h"
 #include "scenes/views/view_parts.h"
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_menu_pause.h"
@@ -15,12 +19,17 @@ namespace {
 constexpr engine::Vector2 CENTRE{0.5f, 0.5f};
 constexpr engine::Vector2 TOP{0.5f, 1.0f};
 constexpr engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
+constexpr engine::Vector2 LEFT{0.0f, 0.5f};
+constexpr engine::Vector2 BOTTOM{0.5f, 0.0f};
+constexpr engine::Vector2 OWNED_CARDS_POSITION{60.0f, 10.0f};
+constexpr engine::Vector2 ROW_BUTTON_SIZE{220.0f, 56.0f};
+constexpr float ROW_BUTTON_Y = 55.0f;
+constexpr float ROW_BUTTON_STEP = 250.0f;
 constexpr engine::Vector2 TITLE_SIZE{1000.0f, 60.0f};
 constexpr engine::Vector2 BUTTON_SIZE{240.0f, 60.0f};
 constexpr engine::Vector2 PAUSE_BUTTON_SIZE{56.0f, 56.0f};
 constexpr float BUTTON_STEP = 80.0f;
-// The pause page's stats sit on the right, the finish page's on the left: the buttons take the other side.
-constexpr float PAUSE_BUTTONS_X = -230.0f;
+// The finish page's stats sit on the left: its buttons take the right.
 constexpr float FINISH_BUTTONS_X = 260.0f;
 
 engine::ui::Text& Title(engine::SceneObject& content) {
@@ -30,11 +39,29 @@ engine::ui::Text& Title(engine::SceneObject& content) {
     return title;
 }
 
+// The pause page's buttons in a row along the bottom, under the owned cards and the stats.
+engine::ui::Button& RowButton(engine::SceneObject& content, std::string name, const char* term, int column,
+                              engine::Color color, UISoundKind sound = UISoundKind::Click) {
+    return ViewParts::TextButton(content, std::move(name), engine::Localizer::Translate(term), BOTTOM,
+                                 {ROW_BUTTON_STEP * static_cast<float>(column - 1), ROW_BUTTON_Y}, ROW_BUTTON_SIZE,
+                                 color, {}, sound);
+}
+
 engine::ui::Button& ColumnButton(engine::SceneObject& content, std::string name, const char* term, float x, int row,
                                  engine::Color color, UISoundKind sound = UISoundKind::Click) {
     return ViewParts::TextButton(content, std::move(name), engine::Localizer::Translate(term), CENTRE,
                                  {x, BUTTON_STEP - BUTTON_STEP * static_cast<float>(row)}, BUTTON_SIZE, color, {},
                                  sound);
+}
+
+// The cards the player holds, on the left of the pause page, beside the stats on the right.
+void BuildOwnedCards(engine::SceneObject& content) {
+    engine::SceneObject* list = engine::Instantiate(CardViews::CARD_LIST, &content.GetTransform());
+    if (list == nullptr) return;
+    auto& rect = engine::ui::RectTransform::Of(*list);
+    rect.SetAnchors(LEFT, LEFT);
+    rect.SetPivot(LEFT);
+    rect.SetAnchoredPosition(OWNED_CARDS_POSITION);
 }
 
 }  // namespace
@@ -47,12 +74,12 @@ UIMenuPause& EndPagesView::BuildPause(engine::SceneObject& canvas) {
     pause.onClick.Add(page, [&page] { page.GamePause(true); });
     engine::SceneObject& content = ViewParts::Dimmed(root, "Content");
     page.TitleText = Title(content);
-    ColumnButton(content, "PauseResume", "Txt_GameUI_Resume", PAUSE_BUTTONS_X, 0, ViewParts::CONFIRM,
-                 UISoundKind::Close)
+    BuildOwnedCards(content);
+    RowButton(content, "PauseResume", "Txt_GameUI_Resume", 0, ViewParts::CONFIRM, UISoundKind::Close)
         .onClick.Add(page, [&page] { page.GamePause(false); });
-    ColumnButton(content, "PauseNewGame", "Txt_GameUI_NewGame", PAUSE_BUTTONS_X, 1, ViewParts::NEUTRAL)
+    RowButton(content, "PauseNewGame", "Txt_GameUI_NewGame", 1, ViewParts::NEUTRAL)
         .onClick.Add(page, &UIMenuPause::NewGame);
-    ColumnButton(content, "PauseMenu", "Txt_GameUI_BackMenu", PAUSE_BUTTONS_X, 2, ViewParts::CANCEL)
+    RowButton(content, "PauseMenu", "Txt_GameUI_BackMenu", 2, ViewParts::CANCEL)
         .onClick.Add(page, &UIMenuPause::BackMenu);
     page.Content = content;
     page.BtnPause = pause.GetSceneObject();
