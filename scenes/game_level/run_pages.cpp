@@ -7,7 +7,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "scenes/game_level/ad_buy_view.h"
+#include "scenes/game_level/attributes_panel_view.h"
 #include "scenes/game_level/end_pages_view.h"
+#include "scenes/game_level/shop_view.h"
+#include "ui/hud/ui_player_attributes.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_in_game_shop.h"
@@ -17,8 +20,10 @@ void RunPages::Build(engine::Scene& scene) {
     engine::SceneObject& pages = scene.CreateObject("Pages");
     pages.AddComponent<engine::ui::Canvas>().SetSortingOrder(SORTING_ORDER);
     pages.AddComponent<UILevelUP>();
-    pages.AddComponent<UIInGameShop>();
+    UIInGameShop& shop = ShopView::Build(pages);
     Port<GameFinishPagePort>::Attach(EndPagesView::BuildFinish(pages));
     EndPagesView::BuildPause(pages);
     Port<ADBuyUIPort>::Attach(ADBuyView::Build(pages, "RebirthOffer", "Txt_GameUI_Revive_Title"));
+    // One stats panel for every page, built last so that it draws over them.
+    shop.AtrributePage = AttributesPanelView::Build(pages);
 }

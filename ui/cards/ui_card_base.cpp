@@ -13,6 +13,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/content/game_data.h"
 #include "core/framework/game_utils.h"
+#include "core/framework/port.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -22,8 +23,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/cards/card_shop_port.h"
 #include "ui/cards/card_text.h"
-#include "ui/pages/ui_in_game_shop.h"
 
 namespace {
 
@@ -170,11 +171,11 @@ void UICardBase::Sell() {
     m_sold = true;
     local.AddMaterials(
         ItemService::GetRecycleValue(PlayerRunData::CurrentWave + 1, m_card->CardPrice(), weapon != nullptr, true));
-    const UIInGameShop* shop = UIInGameShop::Instance();
+    const std::vector<std::string>& sounds = Port<CardShopPort>::Get().SaleSounds();
     AudioManager* audio = AudioManager::Instance();
-    if (!shop || !audio || shop->RecycleSounds.empty()) return;
-    const int pick = engine::Random::Range(0, static_cast<int>(shop->RecycleSounds.size()));
-    audio->Play2D(shop->RecycleSounds[static_cast<size_t>(pick)], 0.0f, 0.0f, true);
+    if (!audio || sounds.empty()) return;
+    const int pick = engine::Random::Range(0, static_cast<int>(sounds.size()));
+    audio->Play2D(sounds[static_cast<size_t>(pick)], 0.0f, 0.0f, true);
 }
 
 void UICardBase::OnFirstChoice(bool chosen) {

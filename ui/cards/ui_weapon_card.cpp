@@ -7,13 +7,14 @@
 #include "combat/cards/weapon_card.h"
 #include "combat/items/item_service.h"
 #include "combat/text/game_ui_text.h"
+#include "core/framework/port.h"
 #include "core/run/player_run_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "ui/cards/card_shop_port.h"
 #include "ui/cards/ui_synergy.h"
-#include "ui/pages/ui_in_game_shop.h"
 
 namespace {
 
@@ -61,9 +62,8 @@ bool UIWeaponCard::IsShow() const {
 }
 
 void UIWeaponCard::Synth() {
-    UIInGameShop* shop = UIInGameShop::Instance();
-    auto weapon = std::dynamic_pointer_cast<WeaponCard>(Card());
-    if (shop && weapon) shop->OnItemCombineButtonPressed(weapon);
+    if (auto weapon = std::dynamic_pointer_cast<WeaponCard>(Card()))
+        Port<CardShopPort>::Get().OnItemCombineButtonPressed(weapon);
     SetCanvasState(false);
 }
 
