@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/cards/prop_card.h"
@@ -42,7 +43,10 @@ public:
         return true;
     }
 
+    void SendEvent(std::string_view id, std::string_view /*label*/) override { events.emplace_back(id); }
+
     int shown = 0;
+    std::vector<std::string> events;
 };
 
 /// A bare shop page over content of three weapons and four items in each tier, with the local player holding
@@ -231,6 +235,20 @@ TEST_F(UIInGameShopTest, BuyingTheLastOfferMakesTheNextRerollFree) {
     EXPECT_EQ(shop->RefreshCoinText->GetText(), RerollText(0));
 }
 
+TEST_F(UIInGameShopTest, StatChangesRepriceTheShownOffersButNotTheBoughtOnes) {
+    Open();
+    shop->BuyOffer(Widget(3));
+    const int bought = Widget(3).Price();
+    const int before = Widget(2).Price();
+    ASSERT_EQ(std::dynamic_pointer_cast<WeaponCard>(Shown(2)), nullptr) << "slot 2 holds an item";
+    local->SetInt("items_price", 100);
+    shop->ReloadShopItemsDescriptions();
+    EXPECT_EQ(Widget(2).Price(), ItemService::GetPrice(1, Shown(2)->CardPrice(), true, false));
+    EXPECT_GT(Widget(2).Price(), before);
+    EXPECT_EQ(Widget(3).Price(), bought);
+    EXPECT_FALSE(Widget(3).IsActive());
+}
+
 TEST_F(UIInGameShopTest, AHiddenOfferIsNotBoughtAgain) {
     Open();
     shop->BuyOffer(Widget(2));
@@ -379,6 +397,7 @@ TEST_F(UIInGameShopTest, TheLastAdPurchaseHidesTheButtonAndTheDialog) {
     EXPECT_TRUE(AdButtonShown());
     shop->ShowADBuyAssets();
     dialog->OnClickYes();
+    EXPECT_EQ(std::count(ads->events.begin(), ads->events.end(), "RewardAD_Buy_Assets"), 1);
     EXPECT_EQ(PlayerRunData::AdPurchasesLeft, 0);
     EXPECT_FALSE(AdButtonShown());
     EXPECT_FALSE(dialog->IsShown());
