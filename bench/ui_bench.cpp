@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_arena.h"
+#include "core/run/game_manager.h"
+#include "core/run/match_state.h"
+#include "core/run/player_run_data.h"
 #include "core/units/tip_kind.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -19,6 +23,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/game_level/tip_views.h"
+#include "ui/hud/ui_player_attributes.h"
+#include "ui/pages/ui_in_game_shop.h"
 #include "ui/tips/tip_manager.h"
 
 namespace {
@@ -134,5 +140,31 @@ void BM_UiFloatingNumbers(benchmark::State& state) {
     state.counters["tips shown"] = static_cast<double>(shown);
 }
 BENCHMARK(BM_UiFloatingNumbers)->Unit(benchmark::kMillisecond);
+
+// The run scene's shop open over the quiet arena, with its four offers and the stats panel, drawn in software;
+// the materials change every frame, as buying and rerolling change them, so the prices and counts lay out again.
+void BM_UiShopOpenSoftware(benchmark::State& state) {
+    RunArena arena;
+    UIInGameShop* shop = UIInGameShop::Instance();
+    PlayerRunData* local = PlayerRunData::GetLocal();
+    std::unique_ptr<engine::SdlRenderBackend> software =
+        engine::SdlRenderBackend::CreateSoftware(engine::WindowRunner::WIDTH, engine::WindowRunner::HEIGHT);
+    if (!shop || !local || !shop->AtrributePage.Get() || !software) {
+        state.SkipWithError("no shop, stats panel or software surface");
+        return;
+    }
+    GameManager::SetMatchState(MatchState::Shoping);
+    shop->AtrributePage->ShowPage(true);
+    local->Materials = 1000;
+    shop->ShowShopPage();
+    engine::RenderSystem::Get(engine::Engine::Current()).SetBackend(std::move(software));
+    arena.Step();
+    for (auto _ : state) {
+        local->AddMaterials(local->Materials % 2 == 0 ? 1 : -1);
+        arena.Step();
+    }
+    state.counters["offers"] = static_cast<double>(shop->Offers.size());
+}
+BENCHMARK(BM_UiShopOpenSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -66,8 +66,7 @@ void AutoplayPlayer::Update() {
         return;
     }
     if (UIInGameShop* shop = m_shop.Get(); shop && shop->IsOpen()) {
-        // The first offer it can pay for, one a visit, then the next wave.
-        if (Answer(READING_FRAMES) && !shop->BuyFirstAffordable()) shop->StartOff();
+        if (Answer(READING_FRAMES)) Press(m_shopper.NextButton(*shop));
         return;
     }
     if (UIGameFinish* finish = m_finish.Get(); finish && finish->IsShown()) {

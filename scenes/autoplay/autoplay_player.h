@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "scenes/autoplay/autoplay_shopper.h"
 
 namespace engine {
 class Scene;
@@ -46,4 +47,5 @@ private:
     engine::Ref<UIInGameShop> m_shop;
     engine::Ref<ADBuyUI> m_rebirthOffer;
     engine::Ref<UIGameFinish> m_finish;
+    AutoplayShopper m_shopper;
 };

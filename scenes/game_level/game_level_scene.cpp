@@ -38,6 +38,7 @@
 #include "scenes/game_level/player_template.h"
 #include "scenes/game_level/run_hud.h"
 #include "scenes/game_level/run_pages.h"
+#include "scenes/game_level/shop_view.h"
 #include "scenes/game_level/spawner_templates.h"
 #include "scenes/game_level/special_enemy_templates.h"
 #include "scenes/game_level/structure_templates.h"
@@ -157,6 +158,7 @@ void GameLevelScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     EffectTemplates::Register(templates);
     CardViews::Register(templates);
     LevelUpView::Register(templates);
+    ShopView::Register(templates);
     CombatTemplates::Register(templates);
     EnemyTemplates::Register(templates);
     SpecialEnemyTemplates::Register(templates);

@@ -10,6 +10,7 @@
 #include "scenes/game_level/attributes_panel_view.h"
 #include "scenes/game_level/end_pages_view.h"
 #include "scenes/game_level/level_up_view.h"
+#include "scenes/game_level/shop_view.h"
 #include "ui/hud/ui_player_attributes.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
@@ -21,7 +22,7 @@ void RunPages::Build(engine::Scene& scene) {
     engine::SceneObject& pages = scene.CreateObject("Pages");
     pages.AddComponent<engine::ui::Canvas>().SetSortingOrder(SORTING_ORDER);
     UILevelUP& levelUp = LevelUpView::Build(pages);
-    Port<ShopCardActions>::Attach(pages.AddComponent<UIInGameShop>());
+    UIInGameShop& shop = ShopView::Build(pages);
     UIGameFinish& finish = EndPagesView::BuildFinish(pages);
     Port<GameFinishPagePort>::Attach(finish);
     UIMenuPause& pause = EndPagesView::BuildPause(pages);
@@ -29,6 +30,7 @@ void RunPages::Build(engine::Scene& scene) {
     // Last, so the one stats panel draws over every page that shows it.
     UIPlayerAttributes& attributes = AttributesPanelView::Build(pages);
     levelUp.PlayerInforPage = attributes;
+    shop.AtrributePage = attributes;
     finish.AttributePage = attributes;
     pause.AttributePage = attributes;
 }

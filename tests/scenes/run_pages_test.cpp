@@ -22,6 +22,7 @@
 #include "engine/core/time.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "tests/support/run_scene_fixture.h"
+#include "ui/cards/ui_weapon_card.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_in_game_shop.h"
@@ -58,7 +59,9 @@ TEST_F(RunPagesTest, TheRunSceneInstallsItsPages) {
     ASSERT_NE(page, nullptr);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(dynamic_cast<UILevelUP*>(&Port<LevelUpPagePort>::Get()), page);
-    EXPECT_EQ(dynamic_cast<ADBuyUI*>(&Port<ADBuyUIPort>::Get()), Find<ADBuyUI>());
+    const auto* rebirthOffer = dynamic_cast<ADBuyUI*>(&Port<ADBuyUIPort>::Get());
+    ASSERT_NE(rebirthOffer, nullptr);
+    EXPECT_EQ(rebirthOffer->Name(), "RebirthOffer") << "the shop's own dialog is not the run model's";
     EXPECT_EQ(dynamic_cast<UIGameFinish*>(&Port<GameFinishPagePort>::Get()), Find<UIGameFinish>());
 }
 
@@ -87,16 +90,17 @@ TEST_F(RunPagesTest, AfterAWaveTheBoxesThenTheLevelUpsAreServedAndTheShopLeadsTo
     EXPECT_TRUE(GameManager::Instance()->UnloadAllCacheSceneOK()) << "the wave's pools are freed";
     ASSERT_FALSE(shop->Offers.empty());
     local.Materials = 100000;
-    const int price = UIInGameShop::Price(*shop->Offers.front());
-    ASSERT_TRUE(shop->BuyOffer(0));
+    Step();
+    const int price = shop->UICardBases[0]->Price();
+    Press("ShopBuy0");
     EXPECT_EQ(local.Materials, 100000 - price);
-    shop->StartOff();
+    Press("ShopStartOff");
     EXPECT_EQ(PlayerRunData::CurrentWave, 1);
     EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);
     EXPECT_FALSE(service->WaveEnding);
 }
 
-TEST_F(RunPagesTest, TheLevelUpPageWaitsForItsButtonsAndALeftAloneShopBuysWhatCanBePaidAndGoesOn) {
+TEST_F(RunPagesTest, ThePagesBetweenWavesWaitForThePlayersButtons) {
     PlayerRunData& local = *PlayerRunData::GetLocal();
     service->ConsumablesToProcess = {DropType::Box};
     local.LevelUp();
@@ -106,13 +110,14 @@ TEST_F(RunPagesTest, TheLevelUpPageWaitsForItsButtonsAndALeftAloneShopBuysWhatCa
     ASSERT_NE(page->BoxItem(), nullptr);
     local.Materials = 100000;
 
-    const int waitFrames = static_cast<int>(UIInGameShop::DEFAULT_CHOICE_SECONDS * 60.0f);
-    Step(waitFrames * 3);
+    // Far longer than a player reads.
+    constexpr int waitFrames = 60 * 6;
+    Step(waitFrames);
     EXPECT_NE(page->BoxItem(), nullptr) << "the page waits for the player";
     Press("BoxTake");
     EXPECT_EQ(local.Items.size(), items + 1) << "the box's item taken";
     ASSERT_TRUE(page->IsChoosingLevelUp());
-    Step(waitFrames * 3);
+    Step(waitFrames);
     EXPECT_TRUE(page->IsChoosingLevelUp());
     Press("LevelUpCard0");
     EXPECT_FALSE(page->IsOpen());
@@ -120,10 +125,11 @@ TEST_F(RunPagesTest, TheLevelUpPageWaitsForItsButtonsAndALeftAloneShopBuysWhatCa
     ASSERT_TRUE(shop->IsOpen());
     const size_t offers = shop->Offers.size();
     ASSERT_GT(offers, 0u);
-    Step(waitFrames + 5);
-    EXPECT_EQ(shop->Offers.size(), offers - 1) << "the first offer it can pay for bought";
-    for (int frame = 0; frame < 60 * 20 && shop->IsOpen(); ++frame)
-        Step();
+    Step(waitFrames);
+    EXPECT_TRUE(shop->IsOpen()) << "the shop buys nothing by itself";
+    EXPECT_EQ(shop->Offers.size(), offers);
+    EXPECT_EQ(local.Materials, 100000);
+    Press("ShopStartOff");
     EXPECT_FALSE(shop->IsOpen());
     EXPECT_EQ(PlayerRunData::CurrentWave, 1);
     EXPECT_EQ(GameManager::MatchState(), MatchState::Playing);

@@ -23,7 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/cards/shop_card_actions.h"
+#include "ui/cards/card_shop_port.h"
 
 namespace {
 
@@ -170,11 +170,11 @@ void UICardBase::Sell() {
     m_sold = true;
     local.AddMaterials(
         ItemService::GetRecycleValue(PlayerRunData::CurrentWave + 1, m_card->CardPrice(), weapon != nullptr, true));
-    const std::vector<std::string>& clips = Port<ShopCardActions>::Get().RecycleClips();
+    const std::vector<std::string>& sounds = Port<CardShopPort>::Get().SaleSounds();
     AudioManager* audio = AudioManager::Instance();
-    if (!audio || clips.empty()) return;
-    const int pick = engine::Random::Range(0, static_cast<int>(clips.size()));
-    audio->Play2D(clips[static_cast<size_t>(pick)], 0.0f, 0.0f, true);
+    if (!audio || sounds.empty()) return;
+    const int pick = engine::Random::Range(0, static_cast<int>(sounds.size()));
+    audio->Play2D(sounds[static_cast<size_t>(pick)], 0.0f, 0.0f, true);
 }
 
 void UICardBase::OnFirstChoice(bool chosen) {

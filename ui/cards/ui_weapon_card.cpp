@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "ui/cards/shop_card_actions.h"
+#include "ui/cards/card_shop_port.h"
 #include "ui/cards/ui_synergy.h"
 
 namespace {
@@ -62,9 +62,8 @@ bool UIWeaponCard::IsShow() const {
 }
 
 void UIWeaponCard::Synth() {
-    if (auto weapon = std::dynamic_pointer_cast<WeaponCard>(Card())) {
-        Port<ShopCardActions>::Get().OnItemCombineButtonPressed(weapon);
-    }
+    if (auto weapon = std::dynamic_pointer_cast<WeaponCard>(Card()))
+        Port<CardShopPort>::Get().OnItemCombineButtonPressed(weapon);
     SetCanvasState(false);
 }
 
