@@ -182,6 +182,8 @@ void BuildPopup(engine::SceneObject& root) {
     card.SynthBtn = LabelledButton(
         Corner(mask, "SynthBtn", {0.0f, 0.0f}, {MARGIN, MARGIN}, {LEFT_BUTTON_WIDTH, LINE_BUTTON_HEIGHT}),
         "Txt_GameUI_Merge");
+    // The pop-up's tip line is its recycle button.
+    if (engine::ui::Button* recycle = card.CardTip.Get()) recycle->onClick.Add(card, [&card] { card.Sell(); });
     card.SetCanvasState(false);
 }
 

@@ -11,6 +11,8 @@
 #include "engine/ui/text.h"
 #include "scenes/game_level/card_views.h"
 #include "scenes/views/view_parts.h"
+#include "ui/cards/ui_card_list.h"
+#include "ui/cards/ui_card_tip.h"
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_menu_pause.h"
 
@@ -54,7 +56,8 @@ engine::ui::Button& ColumnButton(engine::SceneObject& content, std::string name,
                                  sound);
 }
 
-// The cards the player holds, on the left of the pause page, beside the stats on the right.
+// The cards the player holds, on the left of the pause page, beside the stats on the right. A pressed tile opens
+// its card; a weapon's card can be recycled or merged there.
 void BuildOwnedCards(engine::SceneObject& content) {
     engine::SceneObject* list = engine::Instantiate(CardViews::CARD_LIST, &content.GetTransform());
     if (list == nullptr) return;
@@ -62,6 +65,12 @@ void BuildOwnedCards(engine::SceneObject& content) {
     rect.SetAnchors(LEFT, LEFT);
     rect.SetPivot(LEFT);
     rect.SetAnchoredPosition(OWNED_CARDS_POSITION);
+    engine::SceneObject* tipPage = engine::Instantiate(CardViews::TIP_PAGE, &content.GetTransform());
+    UICardList* cards = list->GetComponent<UICardList>();
+    UICardTip* tip = tipPage ? tipPage->GetComponent<UICardTip>() : nullptr;
+    if (cards == nullptr || tip == nullptr) return;
+    cards->CardTipPage = *tip;
+    cards->ItemMenu = tip->weaponCard;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/cards/weapon_card.h"
 #include "combat/text/game_ui_text.h"
 #include "core/framework/app_state.h"
 #include "core/framework/game_utils.h"
@@ -20,10 +21,17 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/io/localizer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "tests/support/run_scene_fixture.h"
+#include "ui/cards/ui_card_list.h"
+#include "ui/cards/ui_card_tip.h"
+#include "ui/cards/ui_item_base.h"
+#include "ui/cards/ui_weapon_card.h"
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_menu_pause.h"
 
@@ -151,6 +159,40 @@ TEST_F(EndPagesTest, AWonRunsTitleIsTheWinAndTheDanger) {
     finish->ShowPage();
     EXPECT_EQ(finish->TitleText->GetText(), GameUIText::GetRunWonText() + " " + GameUIText::GetDangerText(3));
     EXPECT_EQ(services->events.back(), "GameWin Single_Normal_Normal");
+}
+
+TEST_F(EndPagesTest, APausedPlayerOpensAHeldWeaponFromTheCardListAndRecyclesIt) {
+    PlayerRunData& local = *PlayerRunData::GetLocal();
+    ASSERT_FALSE(local.Weapons.empty());
+    const size_t weapons = local.Weapons.size();
+    const int materials = local.Materials;
+    Press("BtnPause");
+    Step();
+    UICardList* list = engine::SceneManager::Get().FindObjectOfType<UICardList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->WeaponTiles.empty());
+    UIItemBase* tile = list->WeaponTiles.front().Get();
+    ASSERT_NE(tile, nullptr);
+    // A tap on the tile as the window reports it: pixels from the top left.
+    const engine::Rect rect = engine::ui::RectTransform::Of(tile->GetSceneObject()).ScreenRect();
+    const engine::Vector2 centre{rect.Center().x, 640.0f - rect.Center().y};
+    engine::Input::NewFrame();
+    engine::Input::SetMousePosition(centre);
+    engine::Input::SetMouseButton(0, true);
+    Step();
+    engine::Input::NewFrame();
+    engine::Input::SetMouseButton(0, false);
+    Step(3);
+    ASSERT_NE(list->CardTipPage.Get(), nullptr);
+    EXPECT_TRUE(list->CardTipPage->IsShow()) << "the tap holds the weapon's card open";
+    UIWeaponCard* popup = list->ItemMenu.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->Card(), std::static_pointer_cast<CardBase>(local.Weapons.front()));
+    popup->CardTip->Press();
+    EXPECT_EQ(local.Weapons.size(), weapons - 1) << "recycled";
+    EXPECT_GT(local.Materials, materials) << "and paid";
+    EXPECT_FALSE(popup->IsShow()) << "selling closes the card";
 }
 
 class EndPagesPictureTest : public EndPagesTest, public ::testing::WithParamInterface<const char*> {

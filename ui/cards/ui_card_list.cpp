@@ -11,7 +11,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/text.h"
+#include "ui/cards/ui_card_tip.h"
 #include "ui/cards/ui_item_base.h"
+#include "ui/cards/ui_weapon_card.h"
 
 namespace {
 
@@ -63,7 +65,12 @@ UIItemBase* UICardList::NewTile(const engine::Ref<engine::SceneObject>& parent) 
     engine::SceneObject* holder = parent.Get();
     engine::SceneObject* copy = holder ? engine::Instantiate(ItemTemplate, &holder->GetTransform()) : nullptr;
     UIItemBase* tile = copy ? copy->GetComponent<UIItemBase>() : nullptr;
-    if (!tile) engine::Log::Error("{}: no tile from template \"{}\" under its parent", Name(), ItemTemplate);
+    if (!tile) {
+        engine::Log::Error("{}: no tile from template \"{}\" under its parent", Name(), ItemTemplate);
+        return nullptr;
+    }
+    tile->ItemMenu = ItemMenu;
+    tile->CardTipPage = CardTipPage;
     return tile;
 }
 

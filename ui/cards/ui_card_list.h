@@ -10,7 +10,9 @@
 #include "engine/ui/ui_behaviour.h"
 
 class CardBase;
+class UICardTip;
 class UIItemBase;
+class UIWeaponCard;
 
 /// The in-run list of the local player's cards: items (and characters) one tile per card with a count, weapons one
 /// tile per copy. Follows the card changes of the run; a sold weapon's tile is hidden and reused by the next one.
@@ -25,6 +27,9 @@ public:
     std::string ItemTemplate;
     engine::Ref<engine::SceneObject> PropItemParent;
     engine::Ref<engine::SceneObject> WeaponItemParent;
+    /// The pop-up card and its tip page every tile opens when pressed; none leaves the tiles without a pop-up.
+    engine::Ref<UIWeaponCard> ItemMenu;
+    engine::Ref<UICardTip> CardTipPage;
 
     std::map<int, engine::Ref<UIItemBase>> PropTiles;
     std::map<int, int> PropCounts;
