@@ -1,5 +1,7 @@
 #include "ui/cards/ui_card_list.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "combat/cards/character_card.h"
@@ -79,7 +81,7 @@ void UICardList::AddProp(const std::shared_ptr<CardBase>& card) {
     if (held != PropTiles.end() && held->second) {
         const int count = ++PropCounts[card->CardNumber];
         held->second->ItemInit(card, {});
-        if (engine::ui::Text* text = held->second->CountText.Get()) text->SetText("X" + std::to_string(count));
+        if (engine::ui::Text* text = held->second->CountText.Get()) text->SetText(fmt::format("X{}", count));
         return;
     }
     UIItemBase* tile = NewTile(PropItemParent);

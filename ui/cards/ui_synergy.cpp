@@ -1,5 +1,7 @@
 #include "ui/cards/ui_synergy.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 std::string BonusLine(const SetEffects& bonus, size_t index, bool reached, PlayerRunData& local) {
-    std::string line = "(" + std::to_string(index + 2) + ") ";
+    std::string line = fmt::format("({}) ", index + 2);
     std::vector<std::string> texts;
     for (const auto& effect : bonus.Effects) {
         if (effect) texts.push_back(effect->GetText(local, true));

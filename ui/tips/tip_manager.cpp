@@ -1,5 +1,7 @@
 #include "ui/tips/tip_manager.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "combat/text/game_ui_text.h"
@@ -95,7 +97,7 @@ void TipManager::ShowDamage(Unit& unit, int damage, bool crit, bool onLocalPlaye
     if (!view) return;
     engine::ui::Text& text = *view->text.Get();
     if (onLocalPlayer) {
-        text.SetText("-" + std::to_string(damage));
+        text.SetText(fmt::format("-{}", damage));
         text.SetColor(RED);
     } else {
         text.SetText(std::to_string(damage));
