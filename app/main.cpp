@@ -105,13 +105,17 @@ void ApplyMode(const std::string& mode) {
 /// The headless run: until it ends when it plays the arena without a frame limit; a line per wave as it ends.
 int RunHeadless(engine::Engine& engine, const Options& options, const engine::RunOptions& run) {
     const bool arena = options.startScene == GameLevelScene::NAME;
+    const RunStop stop = options.frames                                   ? RunStop::NEVER
+                         : arena                                          ? RunStop::FINISH_PAGE
+                         : options.autoplay && options.startScene.empty() ? RunStop::MENU_AFTER_RUN
+                                                                          : RunStop::NEVER;
     // Flushed at once, so whoever watches a long run sees each wave as it ends.
     RunSummary summary(
         [](const std::string& line) {
             fmt::print("{}\n", line);
             std::fflush(stdout);
         },
-        arena && !options.frames);
+        stop);
     const auto started = std::chrono::steady_clock::now();
     std::optional<int64_t> frames = options.screenshot
                                         ? engine::Screenshot::RunHeadless(engine, run, *options.screenshot)
@@ -153,11 +157,11 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
     cli.add_option("--prefs", options.prefs, "Preference file (default: prefs.db in the user's data folder)");
     cli.add_option("--config-url", options.configUrl, "Host of the remote configuration (a URL ending in /)");
-    CLI::Option* startScene =
-        cli.add_option("--start-scene", options.startScene, "Scene to load instead of \"Menu\" after start-up");
-    cli.add_option("--mode", options.mode, "Play mode of a run started with --start-scene GameLevel")
-        ->check(CLI::IsMember({"Single", "Endless", "Cooperation", "Live"}))
-        ->needs(startScene);
+    cli.add_option("--start-scene", options.startScene, "Scene to load instead of \"Menu\" after start-up");
+    cli.add_option("--mode", options.mode,
+                   "Play mode of a run started with --start-scene GameLevel, or the mode the autoplay bot chooses in "
+                   "the menu")
+        ->check(CLI::IsMember({"Single", "Endless", "Cooperation", "Live"}));
     cli.add_option("--screenshot", options.screenshot, "Save frame N of --frames N as a PNG at FILE");
     cli.add_option("--audio-wav", options.audioWav, "Mix the run's sound and write it to FILE as a WAV")
         ->needs(headless);
@@ -187,14 +191,15 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "marrowvale: there is no scene named \"{}\"\n", options.startScene);
         return 2;
     }
-    if (options.mode) {
-        if (options.startScene != GameLevelScene::NAME) {
-            fmt::print(stderr, "marrowvale: --mode is for a run started with --start-scene {}\n", GameLevelScene::NAME);
-            return 2;
-        }
-        ApplyMode(*options.mode);
+    const bool fromMenu = options.startScene.empty();
+    if (options.mode && !(options.startScene == GameLevelScene::NAME || (options.autoplay && fromMenu))) {
+        fmt::print(stderr,
+                   "marrowvale: --mode is for a run started with --start-scene {} or for --autoplay from the menu\n",
+                   GameLevelScene::NAME);
+        return 2;
     }
-    if (options.autoplay) AutoplayPlayer::Install(seed);
+    if (options.mode && !fromMenu) ApplyMode(*options.mode);
+    if (options.autoplay) AutoplayPlayer::Install(seed, fromMenu ? options.mode.value_or("Single") : "");
     engine.Scenes().LoadScene(SceneCatalog::FIRST_SCENE);
     engine.Scenes().ApplyPendingLoads();
 

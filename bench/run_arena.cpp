@@ -42,7 +42,7 @@ RunArena::RunArena(PlayMode mode, Start start) {
     AppState::Instance().ChooseMode(mode);
     GameLevelScene::Register(m_engine);
     ProcessOwners::Create(m_engine.Scenes().KeptScene().CreateObject("DontDestroy"));
-    if (start == Start::Autoplayed) AutoplayPlayer::Install(SEED);
+    if (start == Start::Autoplayed) AutoplayPlayer::Install(SEED, "");
     m_engine.Scenes().LoadScene(GameLevelScene::NAME);
     Step(WAVE_ENTRY_FRAMES);
     if (start == Start::Quiet) TrainingGround::QuietArena();

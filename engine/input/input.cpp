@@ -89,6 +89,16 @@ void Input::NewFrame() {
     state.buttonDown.reset();
     state.buttonUp.reset();
     state.scroll = Vector2::Zero();
+    std::vector<Touch> touches;
+    touches.swap(state.queued);
+    for (const Touch& touch : touches) {
+        SetMousePosition(touch.position);
+        SetMouseButton(0, touch.down);
+    }
+}
+
+void Input::QueueTouch(Vector2 position, bool down) {
+    Current().queued.push_back({position, down});
 }
 
 void Input::SetKey(KeyCode key, bool down) {

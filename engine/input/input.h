@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <vector>
 
 #include "engine/core/vector2.h"
 
@@ -32,8 +33,12 @@ public:
     /// The back key (Escape) went down this frame.
     static bool GetBackKeyDown() { return GetKeyDown(KeyCode::ESCAPE); }
 
-    /// Forgets this frame's presses and releases; held keys stay held.
+    /// Forgets this frame's presses and releases (held keys stay held), then applies the queued touches.
     static void NewFrame();
+    /// A touch from a program standing in for a person (the autoplay bot): at the next `NewFrame`, as a device's
+    /// events would, the pointer moves to `position` (as `MousePosition` counts) and button 0 goes down or up.
+    /// Touches queued together apply in order, so a press and a release queued at once make one click.
+    static void QueueTouch(Vector2 position, bool down);
     static void SetKey(KeyCode key, bool down);
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(Vector2 position);
@@ -49,11 +54,16 @@ private:
     static constexpr size_t KEYS = static_cast<size_t>(KeyCode::COUNT);
     static constexpr int BUTTONS = 3;
 
+    struct Touch {
+        Vector2 position;
+        bool down = false;
+    };
     struct State {
         std::bitset<KEYS> held, down, up;
         std::bitset<BUTTONS> buttonHeld, buttonDown, buttonUp;
         Vector2 mouse;
         Vector2 scroll;
+        std::vector<Touch> queued;
     };
     static State& Current();
 };

@@ -1,6 +1,7 @@
 #include "engine/runner/headless_runner.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/io/web_request.h"
 #include "engine/runner/frame_clock.h"
 
@@ -19,6 +20,7 @@ int64_t HeadlessRunner::Run(Engine& engine, const RunOptions& options) {
         } else {
             clock.WaitForFrameEnd(REAL_TIME_PERIOD);
         }
+        Input::NewFrame();
         engine.Step(clock.NextDelta());
         ++frames;
     }

@@ -39,9 +39,9 @@ bool CanAdd(const PropCard& item) {
 
 }  // namespace
 
-void AutoplayPlayer::Install(uint32_t seed) {
+void AutoplayPlayer::Install(uint32_t seed, std::string menuMode) {
     engine::SceneObject& bot = engine::SceneManager::Get().KeptScene().CreateObject("AutoplayPlayer");
-    bot.AddComponent<AutoplayPlayer>();
+    bot.AddComponent<AutoplayPlayer>(std::move(menuMode));
     bot.AddComponent<AutoplayPilot>(seed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -23,8 +24,11 @@ class UILevelUP;
 /// `AutoplayPilot` steers the local player in the arena.
 class AutoplayPlayer final : public engine::Component {
 public:
-    /// Adds the bot to the scene kept across loads; `seed` (the run's) seeds its steering's choices.
-    static void Install(uint32_t seed);
+    /// Adds the bot to the scene kept across loads; `seed` (the run's) seeds its steering's choices. `menuMode` is
+    /// the mode it chooses in the menu ("Single", "Endless", "Cooperation" or "Live"); none leaves the menu alone.
+    static void Install(uint32_t seed, std::string menuMode);
+
+    explicit AutoplayPlayer(std::string menuMode) : m_menuMode(std::move(menuMode)) {}
 
     void Update() override;
 
@@ -37,6 +41,7 @@ private:
     /// Presses the page's button named `button`, as a click would.
     void Press(std::string_view button);
 
+    std::string m_menuMode;
     int m_framesOnPage = 0;
     bool m_rerolledLevelUp = false;
     // The pages live as long as their scenes: they are looked for again only when another scene becomes active.

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr const char* MENU_SCENE = "Menu";
+
 const EntitySpawnerManager* Spawner() {
     const GameManager* match = GameManager::Instance();
     return match ? match->EntitySpawnerManager.Get() : nullptr;
@@ -76,12 +78,13 @@ private:
 
 }  // namespace
 
-RunSummary::RunSummary(std::function<void(const std::string&)> print, bool quitAtRunEnd)
-    : m_print(std::move(print)), m_quitAtRunEnd(quitAtRunEnd) {
+RunSummary::RunSummary(std::function<void(const std::string&)> print, RunStop stop)
+    : m_print(std::move(print)), m_stop(stop) {
     m_token = GameEvents::OnMatchStateChanged.Add(
         [this](MatchState next, bool wasPaused) { OnMatchStateChanged(next, wasPaused); });
     engine::SceneObject& watch = engine::SceneManager::Get().KeptScene().CreateObject("RunSummaryWatch");
     watch.AddComponent<LateUpdateWatch>([this] {
+        WatchScene();
         TakeWaveStart();
         WatchFinishPage();
     });
@@ -105,7 +108,7 @@ void RunSummary::OnMatchStateChanged(MatchState next, bool wasPaused) {
     m_won = match != nullptr && match->GameIsWin();
     m_finishPageSeen = false;
     // A scene without a finish page ends at once; otherwise the run ends once its page is up.
-    if (engine::SceneManager::Get().FindObjectOfType<UIGameFinish>() == nullptr) Quit();
+    if (engine::SceneManager::Get().FindObjectOfType<UIGameFinish>() == nullptr) Quit(RunStop::FINISH_PAGE);
 }
 
 void RunSummary::WatchFinishPage() {
@@ -115,11 +118,19 @@ void RunSummary::WatchFinishPage() {
     m_finishPageSeen = true;
     const engine::ui::Text* title = page->TitleText.Get();
     m_print(fmt::format("finish page: {}", title != nullptr ? title->GetText() : std::string()));
-    Quit();
+    Quit(RunStop::FINISH_PAGE);
 }
 
-void RunSummary::Quit() const {
-    if (m_quitAtRunEnd && engine::Engine::HasCurrent()) engine::Engine::Current().RequestQuit();
+void RunSummary::WatchScene() {
+    const engine::Scene* active = engine::SceneManager::Get().GetActiveScene();
+    if (active == nullptr || active->Name() == m_sceneName) return;
+    m_sceneName = active->Name();
+    m_print(fmt::format("scene: {}", m_sceneName));
+    if (m_finishPageSeen && m_sceneName == MENU_SCENE) Quit(RunStop::MENU_AFTER_RUN);
+}
+
+void RunSummary::Quit(RunStop at) const {
+    if (m_stop == at && engine::Engine::HasCurrent()) engine::Engine::Current().RequestQuit();
 }
 
 void RunSummary::WaveStarted() {

@@ -14,16 +14,26 @@ namespace engine {
 class SceneObject;
 }
 
-/// Tells how a run in the arena goes, from the match's state changes: one line when each wave ends (its number and
+/// Where an unattended run stops by itself.
+enum class RunStop {
+    /// Only by the frame limit or the window.
+    NEVER,
+    /// Once the run has ended and its finish page is up (a run started in the arena).
+    FINISH_PAGE,
+    /// Once the menu is back after a run's finish page (a run from launch).
+    MENU_AFTER_RUN,
+};
+
+/// Tells how a session goes: a line as each scene becomes active and, in the arena, from the match's state
+/// changes, one line when each wave ends (its number and
 /// length in game time, the enemies spawned and killed in it, the materials in the bank, the local player's level
 /// and health, the bots alive at its start and at its end, in Live mode the safe circle's radius at its start and
 /// at its end), the finish page's title once it is up and, at the end, the outcome. The lines depend on the seed
 /// alone.
 class RunSummary final {
 public:
-    /// `print` gets each wave's line as the wave ends. With `quitAtRunEnd` the engine stops when the run has ended
-    /// and its finish page is up.
-    RunSummary(std::function<void(const std::string&)> print, bool quitAtRunEnd);
+    /// `print` gets each line as it happens; the engine is asked to quit at `stop`.
+    RunSummary(std::function<void(const std::string&)> print, RunStop stop);
     ~RunSummary();
     RunSummary(const RunSummary&) = delete;
     RunSummary& operator=(const RunSummary&) = delete;
@@ -41,10 +51,13 @@ private:
     void TakeWaveStart();
     /// Once the run has ended: tells the finish page's title when it is up, and then quits if asked to.
     void WatchFinishPage();
-    void Quit() const;
+    /// Tells the scene that became active; back in the menu after a finish page, quits if asked to.
+    void WatchScene();
+    void Quit(RunStop at) const;
 
     std::function<void(const std::string&)> m_print;
-    bool m_quitAtRunEnd;
+    RunStop m_stop;
+    std::string m_sceneName;
     engine::EventToken m_token;
     bool m_played = false;
     std::optional<bool> m_won;

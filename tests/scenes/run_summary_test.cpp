@@ -25,8 +25,9 @@ using ::testing::StartsWith;
 /// The run scene with a summary that keeps its lines.
 class RunSummaryTest : public test::RunSceneTest {
 protected:
-    explicit RunSummaryTest(bool quitAtRunEnd = false)
-        : summary([this](const std::string& line) { lines.push_back(line); }, quitAtRunEnd) {}
+    explicit RunSummaryTest(RunStop stop = RunStop::NEVER)
+        : summary([this](const std::string& line) { (line.starts_with("scene: ") ? scenes : lines).push_back(line); },
+                  stop) {}
 
     void EndTheWave() {
         UIMatchInfor::GameTimeLeft = 1;
@@ -34,6 +35,7 @@ protected:
     }
 
     std::vector<std::string> lines;
+    std::vector<std::string> scenes;
     RunSummary summary;
 };
 
@@ -90,7 +92,7 @@ TEST_F(RunSummaryTest, ALiveWaveTellsItsSafeCircleClosing) {
 
 class RunSummaryQuittingTest : public RunSummaryTest {
 protected:
-    RunSummaryQuittingTest() : RunSummaryTest(true) {}
+    RunSummaryQuittingTest() : RunSummaryTest(RunStop::FINISH_PAGE) {}
 };
 
 TEST_F(RunSummaryQuittingTest, TheEngineStopsOnceTheEndedRunsFinishPageIsUpAndNotBefore) {
@@ -104,6 +106,27 @@ TEST_F(RunSummaryQuittingTest, TheEngineStopsOnceTheEndedRunsFinishPageIsUpAndNo
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.back(), StartsWith("finish page: " + GameUIText::GetRunWonText()));
     EXPECT_THAT(*summary.FinalLine(1, 0.0), StartsWith("run won at wave 1"));
+}
+
+class RunSummaryFromLaunchTest : public RunSummaryTest {
+protected:
+    RunSummaryFromLaunchTest() : RunSummaryTest(RunStop::MENU_AFTER_RUN) {
+        engine.Scenes().RegisterScene("Menu", [](engine::Scene&) {});
+    }
+};
+
+TEST_F(RunSummaryFromLaunchTest, EachSceneIsToldAsItBecomesActiveAndTheMenuAfterAFinishPageStops) {
+    engine.Scenes().LoadScene("Menu");
+    Step(2);
+    EXPECT_FALSE(engine.QuitRequested()) << "no run was played yet";
+    LoadRun();
+    GameManager::Instance()->GameFinish(false);
+    ASSERT_TRUE(StepUntil(10.0f, [&] { return lines.back().starts_with("finish page: "); }));
+    EXPECT_FALSE(engine.QuitRequested()) << "the finish page is not where a run from launch stops";
+    engine.Scenes().LoadScene("Menu");
+    Step(2);
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene: Test", "scene: Menu", "scene: GameLevel", "scene: Menu"}));
 }
 
 }  // namespace

@@ -113,3 +113,21 @@ TEST_F(InputTest, PointerPositionsAreMappedIntoTheLetterboxedPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, QueuedTouchesWaitForTheNextFrameAndAPressWithItsReleaseMakeOneTap) {
+    Input::QueueTouch({100, 200}, true);
+    Input::QueueTouch({100, 200}, false);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "not before the next frame starts";
+    Input::NewFrame();
+    EXPECT_EQ(Input::MousePosition(), (engine::Vector2{100, 200}));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Input::NewFrame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "applied once";
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+}  // namespace

@@ -23,7 +23,7 @@ protected:
     AutoplayPlayerTest() {
         LoadRun();
         QuietArena();
-        engine.Scenes().KeptScene().CreateObject("AutoplayPlayer").AddComponent<AutoplayPlayer>();
+        engine.Scenes().KeptScene().CreateObject("AutoplayPlayer").AddComponent<AutoplayPlayer>("");
     }
 };
 

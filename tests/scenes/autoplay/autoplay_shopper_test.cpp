@@ -38,7 +38,7 @@ protected:
     void Shop(int materials) {
         LoadRun();
         QuietArena();
-        engine.Scenes().KeptScene().CreateObject("AutoplayPlayer").AddComponent<AutoplayPlayer>();
+        engine.Scenes().KeptScene().CreateObject("AutoplayPlayer").AddComponent<AutoplayPlayer>("");
         PlayerRunData& local = *PlayerRunData::GetLocal();
         local.Materials = materials;
         held = local.Items.size() + local.Weapons.size();
