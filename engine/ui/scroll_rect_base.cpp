@@ -110,22 +110,7 @@ void ScrollRectBase::LateUpdate() {
     Vector2 offset = CalculateOffset(Vector2::Zero());
     const bool moving = offset != Vector2::Zero() || m_velocity != Vector2::Zero();
     if (delta > 0.0f && !m_dragging && moving) {
-        Vector2 position = content->AnchoredPosition();
-        for (int axis = 0; axis < 2; ++axis) {
-            float& speed = Slot(m_velocity, axis);
-            if (m_MovementType == ::engine::ui::MovementType::ELASTIC && On(offset, axis) != 0.0f) {
-                const float smoothTime = m_Elasticity * (m_scrolling ? SCROLLING_SPRING_FACTOR : 1.0f);
-                const float from = On(content->AnchoredPosition(), axis);
-                Slot(position, axis) = SmoothDamp(from, from + On(offset, axis), speed, smoothTime, delta);
-                if (std::abs(speed) < REST_SPEED) speed = 0.0f;
-            } else if (m_Inertia) {
-                speed *= std::pow(m_DecelerationRate, delta);
-                if (std::abs(speed) < REST_SPEED) speed = 0.0f;
-                Slot(position, axis) += speed * delta;
-            } else {
-                speed = 0.0f;
-            }
-        }
+        Vector2 position = Settle(content->AnchoredPosition(), offset, delta);
         if (m_MovementType == ::engine::ui::MovementType::CLAMPED) {
             offset = CalculateOffset(position - content->AnchoredPosition());
             position += offset;
@@ -149,6 +134,26 @@ void ScrollRectBase::LateUpdate() {
     m_scrolling = false;
 }
 
+Vector2 ScrollRectBase::Settle(Vector2 position, Vector2 offset, float delta) {
+    const Vector2 from = position;
+    for (int axis = 0; axis < 2; ++axis) {
+        float& speed = Slot(m_velocity, axis);
+        if (m_MovementType == ::engine::ui::MovementType::ELASTIC && On(offset, axis) != 0.0f) {
+            const float smoothTime = m_Elasticity * (m_scrolling ? SCROLLING_SPRING_FACTOR : 1.0f);
+            const float start = On(from, axis);
+            Slot(position, axis) = SmoothDamp(start, start + On(offset, axis), speed, smoothTime, delta);
+            if (std::abs(speed) < REST_SPEED) speed = 0.0f;
+        } else if (m_Inertia) {
+            speed *= std::pow(m_DecelerationRate, delta);
+            if (std::abs(speed) < REST_SPEED) speed = 0.0f;
+            Slot(position, axis) += speed * delta;
+        } else {
+            speed = 0.0f;
+        }
+    }
+    return position;
+}
+
 RectTransform& ScrollRectBase::ViewRect() const {
     if (RectTransform* viewport = m_Viewport.Get()) return *viewport;
     return RectTransform::Of(GetSceneObject());
@@ -163,7 +168,11 @@ void ScrollRectBase::SetElasticity(float seconds) {
 }
 
 void ScrollRectBase::SetDecelerationRate(float rate) {
-    m_DecelerationRate = std::isnan(rate) ? 0.0f : std::clamp(rate, 0.0f, 1.0f);
+    if (std::isnan(rate)) {
+        Log::Warning("ScrollRect {}: deceleration rate NaN ignored", Name());
+        return;
+    }
+    m_DecelerationRate = std::clamp(rate, 0.0f, 1.0f);
 }
 
 void ScrollRectBase::SetHorizontalScrollbar(Scrollbar* scrollbar) {

@@ -67,7 +67,7 @@ public:
     void SetInertia(bool inertia) { m_Inertia = inertia; }
     /// The factor the glide's velocity keeps per second (0 stops at once, 1 never slows).
     float DecelerationRate() const { return m_DecelerationRate; }
-    /// Clamped to 0..1.
+    /// Clamped to 0..1; NaN is logged and ignored.
     void SetDecelerationRate(float rate);
     /// Canvas units per wheel step.
     float ScrollSensitivity() const { return m_ScrollSensitivity; }
@@ -131,6 +131,9 @@ private:
     float NormalizedPositionOn(int axis) const;
     void SetNormalizedPositionOn(float position, int axis);
     void UpdateBounds();
+    /// `position` a frame on towards rest: sprung back by the offset when elastic, else gliding on by the
+    /// velocity as inertia slows it. Updates the velocity.
+    Vector2 Settle(Vector2 position, Vector2 offset, float delta);
     /// How far the content must move to be back in bounds after moving by `delta`; zero when unrestricted.
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 position);
