@@ -6,6 +6,7 @@
 #include "engine/core/vector2.h"
 #include "engine/render/colors.h"
 #include "engine/render/image.h"
+#include "engine/render/rect.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ struct QuadDraw {
     Color color = Colors::WHITE;
     /// Draws only the texture's shape, filled with `color` (the flash and outline looks).
     bool silhouette = false;
+    /// When set, only the part inside this rectangle is drawn: screen pixels from the top-left corner, y down,
+    /// `min` the top-left corner (a masked list's viewport).
+    std::optional<Rect> clip;
 };
 
 /// Size of a drawing surface in pixels.

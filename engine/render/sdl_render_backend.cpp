@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -139,6 +140,9 @@ struct SdlRenderBackend::Impl {
     std::map<PreparedKey, Prepared> prepared;
     std::map<PreparedKey, uint64_t> seen;  // drawn without being prepared, by frame
 
+    // The clip of the quads drawn last; a change sends what was batched under the old one first.
+    std::optional<Rect> clip;
+
     // Quads of one texture are sent to SDL together.
     SDL_Texture* batchTexture = nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -150,6 +154,8 @@ struct SdlRenderBackend::Impl {
     void Blit(const Sheet& sheet, const PixelRect& source, const Rect& screen, Color32 color);
     void StartFrame();
     void Flush();
+    /// Clips what follows to `next`; false when that leaves no pixel to draw.
+    bool ApplyClip(const std::optional<Rect>& next);
     PixelSize OutputSize() const;
     bool StartPicture(int width, int height, std::string& error);
     void PresentLetterboxed();
@@ -290,6 +296,30 @@ void SdlRenderBackend::Impl::Flush() {
     indices.clear();
 }
 
+bool SdlRenderBackend::Impl::ApplyClip(const std::optional<Rect>& next) {
+    // Pixels whose centre lies inside the clip are drawn, as a rasteriser fills a rectangle.
+    const auto toPixels = [](const Rect& rect) {
+        const int left = static_cast<int>(std::lround(rect.min.x));
+        const int top = static_cast<int>(std::lround(rect.min.y));
+        return SDL_Rect{left, top, static_cast<int>(std::lround(rect.max.x)) - left,
+                        static_cast<int>(std::lround(rect.max.y)) - top};
+    };
+    if (next != clip) {
+        Flush();
+        clip = next;
+        if (clip) {
+            const SDL_Rect pixels = toPixels(*clip);
+            if (pixels.w > 0 && pixels.h > 0) SDL_RenderSetClipRect(renderer.get(), &pixels);
+        } else {
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+        }
+    }
+    if (!clip) return true;
+    // SDL takes an empty clip as none, so an empty one is kept from drawing here.
+    const SDL_Rect pixels = toPixels(*clip);
+    return pixels.w > 0 && pixels.h > 0;
+}
+
 bool SdlRenderBackend::Impl::StartPicture(int width, int height, std::string& error) {
     picture.reset(SDL_CreateTexture(renderer.get(), PIXEL_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!picture || SDL_SetRenderTarget(renderer.get(), picture.get()) != 0) {
@@ -394,6 +424,7 @@ PixelSize SdlRenderBackend::OutputSize() const {
 
 void SdlRenderBackend::BeginFrame(Color clear) {
     m_impl->StartFrame();
+    m_impl->ApplyClip(std::nullopt);
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(m_impl->renderer.get(), c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_impl->renderer.get());
@@ -402,6 +433,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 void SdlRenderBackend::Draw(const QuadDraw& quad) {
     // A fully transparent quad (a vignette at full health, a faded panel) changes no pixel.
     if (!quad.texture || Colors::ToBytes(quad.color).a == 0) return;
+    if (!m_impl->ApplyClip(quad.clip)) return;
     if (m_impl->software) {
         if (std::optional<UprightQuad> upright = UprightQuad::Of(quad)) {
             m_impl->Flush();  // what was batched before it goes first
@@ -432,6 +464,7 @@ void SdlRenderBackend::Draw(const QuadDraw& quad) {
 }
 
 std::optional<Image> SdlRenderBackend::ReadPixels() {
+    m_impl->ApplyClip(std::nullopt);
     m_impl->Flush();
     PixelSize size = OutputSize();
     Image image(size.width, size.height);
@@ -444,6 +477,8 @@ std::optional<Image> SdlRenderBackend::ReadPixels() {
 }
 
 void SdlRenderBackend::EndFrame() {
+    // The picture goes into the window unclipped.
+    m_impl->ApplyClip(std::nullopt);
     m_impl->Flush();
     m_impl->batchTexture = nullptr;
     SDL_RenderFlush(m_impl->renderer.get());

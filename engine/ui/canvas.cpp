@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -61,6 +63,14 @@ void Canvas::SetReferenceResolution(Vector2 resolution) {
 
 void Canvas::SetMatchWidthOrHeight(float match) {
     m_match = std::clamp(match, 0.0f, 1.0f);
+}
+
+Rect Canvas::ToScreenClip(const Rect& clip, float screenHeight) const {
+    const Vector2 a = CanvasToScreen(clip.min);
+    const Vector2 b = CanvasToScreen(clip.max);
+    // Screen clips count from the top; the canvas counts from the bottom.
+    return {{std::min(a.x, b.x), screenHeight - std::max(a.y, b.y)},
+            {std::max(a.x, b.x), screenHeight - std::min(a.y, b.y)}};
 }
 
 bool Canvas::HasView() const {
@@ -117,6 +127,8 @@ void Canvas::Raycast(Vector2 screen, std::vector<RaycastResult>& out) {
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic& graphic = **it;
         if (!graphic.RaycastTarget() || !graphic.GetRectTransform().ContainsCanvasPoint(point)) continue;
+        const std::optional<Rect> clip = RectMask2D::ClipRectOf(graphic.GetSceneObject());
+        if (clip && (RectMask2D::IsEmpty(*clip) || !clip->Contains(point))) continue;
         if (!CanvasGroup::BlocksRaycastsAt(graphic.GetSceneObject())) continue;
         out.push_back({Ref<SceneObject>(graphic.GetSceneObject()), Ref<Graphic>(graphic), Ref<Canvas>(*this), screen});
     }
@@ -134,6 +146,9 @@ void Canvas::Draw(RenderBackend& backend, PixelSize screen) {
         if (alpha <= 0.0f) continue;
         const DrawScaling scaling = graphic->GetRectTransform().Scaling();
         if (scaling.IsEmpty()) continue;
+        const std::optional<Rect> clip = RectMask2D::ClipRectOf(graphic->GetSceneObject());
+        if (clip && RectMask2D::IsEmpty(*clip)) continue;
+        const std::optional<Rect> screenClip = clip ? std::optional<Rect>(ToScreenClip(*clip, height)) : std::nullopt;
         m_mesh.clear();
         graphic->PopulateMesh(m_mesh);
         for (const UIQuad& quad : m_mesh) {
@@ -146,6 +161,7 @@ void Canvas::Draw(RenderBackend& backend, PixelSize screen) {
             }
             draw.cornerUvs = quad.uvs;
             draw.color = quad.color.WithAlpha(quad.color.a * alpha);
+            draw.clip = screenClip;
             backend.Draw(draw);
         }
     }

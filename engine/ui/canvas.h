@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/vector2.h"
+#include "engine/render/rect.h"
 #include "engine/render/render_backend.h"
 #include "engine/ui/raycast_result.h"
 #include "engine/ui/ui_quad.h"
@@ -76,6 +77,8 @@ public:
 private:
     /// Whether the canvas can be placed on the screen now (a world canvas needs a main camera).
     bool HasView() const;
+    /// A clip rectangle in canvas units as the backend takes it: screen pixels from the top-left, y down.
+    Rect ToScreenClip(const Rect& clip, float screenHeight) const;
 
     int m_sortingOrder = 0;
     CanvasRenderMode m_renderMode = CanvasRenderMode::SCREEN_SPACE_OVERLAY;

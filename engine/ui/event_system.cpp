@@ -144,6 +144,11 @@ void EventSystem::ProcessPress(SceneObject* over) {
     p.pointerPress = pressed;
     p.rawPointerPress = overRef;
     p.pointerDrag = Ref<SceneObject>(GetEventHandler(overRef.Get(), HANDLES_DRAG));
+    // A view that takes no drags may still want to hear of the press (a wheel-scrolled list stops its glide).
+    const Ref<SceneObject> listener(GetEventHandler(overRef.Get(), HANDLES_INITIALIZE_POTENTIAL_DRAG));
+    if (listener && listener != p.pointerDrag && !HasHandler(*listener.Get(), HANDLES_DRAG)) {
+        Execute(listener.Get(), HANDLES_INITIALIZE_POTENTIAL_DRAG);
+    }
     Execute(p.pointerDrag.Get(), HANDLES_INITIALIZE_POTENTIAL_DRAG);
 }
 
