@@ -1,6 +1,7 @@
 #include "lobby/random_names.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "core/framework/port.h"
 #include "engine/core/random.h"
@@ -10,6 +11,11 @@ void RandomNames::Install() {
 }
 
 std::string RandomNames::GetRandomName() {
-    int index = engine::Random::Range(0, static_cast<int>(NAMES.size()));
-    return std::string(NAMES[static_cast<size_t>(index)]);
+    const int index = engine::Random::Range(0, static_cast<int>(RandomNameArray.size()));
+    return std::string(RandomNameArray[static_cast<size_t>(index)]);
+}
+
+std::string RandomNames::GetRandomName(long id) {
+    if (id < 0) throw std::out_of_range("no nickname for the negative id " + std::to_string(id));
+    return std::string(RandomNameArray[static_cast<size_t>(id) % RandomNameArray.size()]);
 }

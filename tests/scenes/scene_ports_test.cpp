@@ -73,7 +73,8 @@ TEST_F(ScenePortsTest, ABotMadeInTheRunIsNamedFromTheNicknameTable) {
     ASSERT_EQ(ActiveScene(), GameLevelScene::NAME);
     PlayerEntry* bot = PlayerManager::ins.Get()->InitPlayer();
     ASSERT_NE(bot, nullptr);
-    EXPECT_NE(std::ranges::find(RandomNames::NAMES, bot->Name), RandomNames::NAMES.end()) << bot->Name;
+    EXPECT_NE(std::ranges::find(RandomNames::RandomNameArray, bot->Name), RandomNames::RandomNameArray.end())
+        << bot->Name;
 }
 
 TEST_F(ScenePortsTest, StartUpKeepsTheAdListenerAndAnAnalyticsHostThatCountsFromTheSplashOn) {
