@@ -1,5 +1,7 @@
 #include "lobby/random_names.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <stdexcept>
 
@@ -16,6 +18,6 @@ std::string RandomNames::GetRandomName() {
 }
 
 std::string RandomNames::GetRandomName(long id) {
-    if (id < 0) throw std::out_of_range("no nickname for the negative id " + std::to_string(id));
+    if (id < 0) throw std::out_of_range(fmt::format("no nickname for the negative id {}", id));
     return std::string(RandomNameArray[static_cast<size_t>(id) % RandomNameArray.size()]);
 }

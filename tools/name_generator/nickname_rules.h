@@ -5,7 +5,7 @@
 
 /// What a nickname must be to stand in the table: valid UTF-8 with at least one CJK ideograph and none of the
 /// code points a name display cannot show (controls, formatting marks, private use, surrogates), and 2 to 14
-/// UTF-16 code units long, the units the lobby's name line is measured in.
+/// UTF-16 code units long.
 class NicknameRules final {
 public:
     static constexpr size_t MIN_UNITS = 2;
