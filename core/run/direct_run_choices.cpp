@@ -37,27 +37,28 @@ int DirectRunChoices::ChooseDifficulty(const GameData& data) {
     return hardest;
 }
 
-// The quickest-firing ranged starting weapon of an unlocked character, so the run shows the most of a fight; the
-// first character's first weapon when none shoots.
-void DirectRunChoices::ChooseCharacter(PlayerEntry& mine, const GameData& data) {
-    if (data.AllCharacter.empty()) {
-        engine::Log::Error("DirectRunChoices: the game data has no character for the local player");
-        return;
-    }
-    std::shared_ptr<CharacterCard> character = data.AllCharacter.front();
-    std::shared_ptr<WeaponCard> weapon;
+DirectRunChoices::StartingPick DirectRunChoices::QuickestStart(const GameData& data) {
+    if (data.AllCharacter.empty()) return {};
+    StartingPick pick{data.AllCharacter.front(), nullptr};
     for (const auto& candidate : data.AllCharacter) {
         if (!candidate || candidate->IsLock()) continue;
         for (const auto& first : candidate->FirstWeapons) {
             if (!first || !first->IsRangedWeapon() || !first->Stats) continue;
-            if (!weapon || first->Stats->coolDown < weapon->Stats->coolDown) {
-                character = candidate;
-                weapon = first;
-            }
+            if (!pick.weapon || first->Stats->coolDown < pick.weapon->Stats->coolDown) pick = {candidate, first};
         }
     }
-    if (!weapon && character && !character->FirstWeapons.empty()) weapon = character->FirstWeapons.front();
-    mine.Character = character;
-    mine.RunData->SetCharacter(character);
-    if (weapon) mine.RunData->AddWeapon(weapon, true);
+    if (!pick.weapon && pick.character && !pick.character->FirstWeapons.empty())
+        pick.weapon = pick.character->FirstWeapons.front();
+    return pick;
+}
+
+void DirectRunChoices::ChooseCharacter(PlayerEntry& mine, const GameData& data) {
+    const StartingPick pick = QuickestStart(data);
+    if (!pick.character) {
+        engine::Log::Error("DirectRunChoices: the game data has no character for the local player");
+        return;
+    }
+    mine.Character = pick.character;
+    mine.RunData->SetCharacter(pick.character);
+    if (pick.weapon) mine.RunData->AddWeapon(pick.weapon, true);
 }
