@@ -144,6 +144,8 @@ void UIChoicePage::ShowCharacterStep() {
     SetShown(RecordCard, ChosenCharacter != nullptr);
     SetShown(BackBtn, false);
     SetShown(EndLessToggle, false);
+    // Back from a difficulty step that passed over the weapons comes here straight, past the step showing it.
+    SetShown(ItemTemplate, true);
     ShowCardList(AsCards(GetAllCharacter()), CharacterCard.Get());
 }
 
@@ -185,10 +187,7 @@ void UIChoicePage::ShowCardList(const std::vector<std::shared_ptr<CardBase>>& ca
     PickableTiles.clear();
     CurrentCardView = view;
     engine::SceneObject* parent = ItemParent.Get();
-    engine::Ref<UIChoicePage> self = *this;
-    const UIItemBase::ItemAction onSelected = [self](UIItemBase& tile) {
-        if (UIChoicePage* page = self.Get()) page->OnCardItemSelected(tile);
-    };
+    const UIItemBase::ItemAction onSelected = TileAction();
     size_t used = 0;
     for (const std::shared_ptr<CardBase>& card : cards) {
         if (!card) continue;
@@ -213,6 +212,13 @@ void UIChoicePage::ShowCardList(const std::vector<std::shared_ptr<CardBase>>& ca
     for (size_t i = used; i < Tiles.size(); ++i) {
         if (UIItemBase* tile = Tiles[i].Get()) tile->GetSceneObject().SetActive(false);
     }
+}
+
+UIItemBase::ItemAction UIChoicePage::TileAction() {
+    engine::Ref<UIChoicePage> self = *this;
+    return [self](UIItemBase& tile) {
+        if (UIChoicePage* page = self.Get()) page->OnCardItemSelected(tile);
+    };
 }
 
 void UIChoicePage::OnCardItemSelected(UIItemBase& tile) {
@@ -480,10 +486,7 @@ void UIChoicePage::OnCharacterAdRewarded(const std::shared_ptr<::CharacterCard>&
         if (shown != nullptr && shown->propertyBase == character) {
             if (std::ranges::find(PickableTiles, engine::Ref<UIItemBase>(*shown)) == PickableTiles.end())
                 PickableTiles.emplace_back(*shown);
-            engine::Ref<UIChoicePage> self = *this;
-            shown->ItemInit(character, [self](UIItemBase& clicked) {
-                if (UIChoicePage* page = self.Get()) page->OnCardItemSelected(clicked);
-            });
+            shown->ItemInit(character, TileAction());
         }
         if (onDisplay) {
             if (engine::ui::Button* select = view->SelectBtn.Get()) select->SetInteractable(true);

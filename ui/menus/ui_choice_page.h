@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,8 @@ private:
     void ShowDifficultyStep();
     void ShowCharacterStep();
     void ShowCardList(const std::vector<std::shared_ptr<CardBase>>& cards, UICardBase* view);
+    /// What a tile's click runs: it shows its card on the step's view.
+    std::function<void(UIItemBase&)> TileAction();
     void RefreshCharacterLock(const ::CharacterCard& character);
     void ChooseCharacter(PlayerRunData& local, const std::shared_ptr<::CharacterCard>& character);
     bool IsWeaponAllowed(const std::vector<std::shared_ptr<::WeaponCard>>& list, const ::WeaponCard& weapon) const;

@@ -158,6 +158,7 @@ TEST_P(PassedOverWeaponTest, ACharacterWithNoAllowedWeaponGoesToTheDifficultyWhe
     EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 0) << "no weapon to take off";
     EXPECT_EQ(page->Step, 0);
     EXPECT_EQ(page->Title->GetText(), GameUIText::GetCharacterSelectionText());
+    EXPECT_TRUE(Shown("ChoiceRandom"));
     EXPECT_EQ(Local().Character, nullptr);
     EXPECT_EQ(page->ChosenCharacter, nullptr);
     EXPECT_TRUE(SelectInteractable(page->CharacterCard));
