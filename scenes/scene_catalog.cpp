@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "scenes/select/select_scene.h"
 #include "scenes/startup/process_owners.h"
 #include "scenes/startup/startup_page.h"
 #include "services/ads/ad_mgr.h"
@@ -72,6 +73,7 @@ void SceneCatalog::RegisterAll(engine::Engine& engine) {
     scenes.RegisterScene(FIRST_SCENE, BuildPrivacy);
     scenes.RegisterScene("FirstScene", BuildFirstScene);
     scenes.RegisterScene("Menu", BuildMenu);
+    scenes.RegisterScene(SelectScene::NAME, SelectScene::Build);
     scenes.RegisterScene(GameLevelScene::NAME, GameLevelScene::Build);
     RegisterTemplates(engine.Templates());
 }
