@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "scenes/game_level/card_views.h"
+#include "scenes/select/lobby_view.h"
 #include "scenes/views/view_parts.h"
 #include "ui/cards/ui_card_base.h"
 #include "ui/cards/ui_item_base.h"
@@ -256,8 +257,8 @@ void SelectScene::Build(engine::Scene& scene) {
     ViewParts::Panel(mixTips, MARKER);
     ViewParts::Label(mixTips, "Text", 18).SetText(Term("Txt_GameUI_MixTips"));
     choice.MixTips = mixTips;
-    // The staged lobby's panel is built into this place by the lobby; the page reaches it through its port.
-    Place(page, PLAYER_INFO, PLAYER_INFO_LEFT, PLAYER_INFO_TOP, PLAYER_INFO_SIZE);
+    // The page reaches the staged lobby beside it through its port.
+    LobbyView::Build(Place(page, PLAYER_INFO, PLAYER_INFO_LEFT, PLAYER_INFO_TOP, PLAYER_INFO_SIZE));
 
     BuildOpenMixNotice(page, choice);
     BuildTicketDialog(page, choice);

@@ -18,12 +18,15 @@
 #include "core/run/player_entry.h"
 #include "core/run/player_manager.h"
 #include "core/run/player_run_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
+#include "lobby/ui_player_info.h"
 #include "scenes/select/select_scene.h"
 #include "tests/support/run_scene_fixture.h"
 #include "ui/cards/ui_card_base.h"
@@ -81,13 +84,20 @@ public:
 class SelectPageTest : public RunSceneTest {
 protected:
     SelectPageTest() {
-        engine.Scenes().RegisterScene(SelectScene::NAME, SelectScene::Build);
+        engine.Scenes().RegisterScene(SelectScene::NAME, [this](engine::Scene& built) {
+            SelectScene::Build(built);
+            // The scene's own lobby gives way to one that records what the page asks of it.
+            for (size_t i = 0; i < built.RootCount(); ++i) {
+                if (UIPlayerInfo* real = built.Root(i).GetComponentInChildren<UIPlayerInfo>(true))
+                    engine::DestroyImmediate(real->GetSceneObject());
+            }
+            auto recordingLobby = std::make_unique<RecordingLobby>();
+            lobby = recordingLobby.get();
+            Port<LobbyPanelPort>::Install(std::move(recordingLobby));
+        });
         auto recordingServices = std::make_unique<ScriptedServices>();
         services = recordingServices.get();
         Port<ServicesPort>::Install(std::move(recordingServices));
-        auto recordingLobby = std::make_unique<RecordingLobby>();
-        lobby = recordingLobby.get();
-        Port<LobbyPanelPort>::Install(std::move(recordingLobby));
     }
 
     /// The menu's part: the mode and a fresh local entry; then the scene, past the page's first frame.
