@@ -13,7 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "scenes/autoplay/autoplay_pilot.h"
+#include "scenes/autoplay/autoplay_tap.h"
 #include "scenes/game_level/level_up_view.h"
+#include "ui/menus/ui_choice_page.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
 #include "ui/pages/ui_in_game_shop.h"
@@ -55,6 +57,7 @@ void AutoplayPlayer::Update() {
         m_shop = scenes.FindObjectOfType<UIInGameShop>();
         m_rebirthOffer = dynamic_cast<ADBuyUI*>(&Port<ADBuyUIPort>::Get());
         m_finish = scenes.FindObjectOfType<UIGameFinish>();
+        m_choice = scenes.FindObjectOfType<UIChoicePage>();
     }
     // A revive is always worth an ad.
     if (ADBuyUI* offer = m_rebirthOffer.Get(); offer && offer->IsShown()) {
@@ -79,6 +82,12 @@ void AutoplayPlayer::Update() {
     }
     if (FirstScene* startup = m_startup.Get(); startup && startup->IsWaitingForRetry()) {
         if (Answer(RETRY_FRAMES)) Press("Retry");
+        return;
+    }
+    if (const UIChoicePage* choice = m_choice.Get(); choice && ChoosesBeforeRun()) {
+        if (Answer(READING_FRAMES)) {
+            if (const std::string next = m_chooser.NextOnSelection(*choice); !next.empty()) AutoplayTap::Tap(next);
+        }
         return;
     }
     m_framesOnPage = 0;

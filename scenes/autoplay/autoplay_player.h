@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "scenes/autoplay/autoplay_chooser.h"
 #include "scenes/autoplay/autoplay_shopper.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class FirstScene;
 class UIGameFinish;
 class PrivacyScene;
 class UIInGameShop;
+class UIChoicePage;
 class UILevelUP;
 
 /// A bot "player" for unattended runs (tests, smoke runs, benchmarks): it answers every page the way a person
@@ -28,7 +30,7 @@ public:
     /// the mode it chooses in the menu ("Single", "Endless", "Cooperation" or "Live"); none leaves the menu alone.
     static void Install(uint32_t seed, std::string menuMode);
 
-    explicit AutoplayPlayer(std::string menuMode) : m_menuMode(std::move(menuMode)) {}
+    explicit AutoplayPlayer(std::string menuMode) : m_menuMode(menuMode), m_chooser(std::move(menuMode)) {}
 
     void Update() override;
 
@@ -40,6 +42,8 @@ private:
     void AnswerLevelUp(const UILevelUP& page);
     /// Presses the page's button named `button`, as a click would.
     void Press(std::string_view button);
+    /// The bot chooses before a run only in a session it started from the menu.
+    bool ChoosesBeforeRun() const { return !m_menuMode.empty(); }
 
     std::string m_menuMode;
     int m_framesOnPage = 0;
@@ -52,5 +56,7 @@ private:
     engine::Ref<UIInGameShop> m_shop;
     engine::Ref<ADBuyUI> m_rebirthOffer;
     engine::Ref<UIGameFinish> m_finish;
+    engine::Ref<UIChoicePage> m_choice;
     AutoplayShopper m_shopper;
+    AutoplayChooser m_chooser;
 };
