@@ -108,11 +108,12 @@ TEST_P(MenuModeTest, EachModeButtonSetsItsModeAndFlagsAndCountsTheClick) {
     EXPECT_EQ(services->events, std::vector<std::string>{mode.event});
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, MenuModeTest,
-                         ::testing::Values(ModeCase{"ModeSingle", PlayMode::Single, false, "GameClick Single"},
-                                           ModeCase{"ModeCooperation", PlayMode::Cooperation, false,
-                                                    "GameClick Cooperation"},
-                                           ModeCase{"ModeLive", PlayMode::Live, true, "GameClick Live"}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MenuModeTest,
+    ::testing::Values(ModeCase{"ModeSingle", PlayMode::Single, false, "GameClick Single"},
+                      ModeCase{"ModeCooperation", PlayMode::Cooperation, false, "GameClick Cooperation"},
+                      ModeCase{"ModeLive", PlayMode::Live, true, "GameClick Live"}),
+    [](const ::testing::TestParamInfo<ModeCase>& param) { return std::string(param.param.button); });
 
 TEST_F(MenuUITest, SingleOpensTheSelectionAtOnce) {
     OpenMenu();
