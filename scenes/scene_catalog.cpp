@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "scenes/game_ui/game_ui_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/select/select_scene.h"
 #include "scenes/startup/process_owners.h"
 #include "scenes/startup/startup_page.h"
@@ -17,7 +19,6 @@
 #include "services/ads/ad_mgr_listener.h"
 #include "services/analytics/umeng_manager.h"
 #include "services/analytics/umeng_sdk_host.h"
-#include "ui/menus/menu_ui.h"
 
 namespace {
 
@@ -61,10 +62,6 @@ void BuildFirstScene(engine::Scene& scene) {
     startup.ErrorText = reason;
 }
 
-void BuildMenu(engine::Scene& scene) {
-    scene.CreateObject("MenuUI").AddComponent<MenuUI>();
-}
-
 }  // namespace
 
 void SceneCatalog::RegisterAll(engine::Engine& engine) {
@@ -72,12 +69,14 @@ void SceneCatalog::RegisterAll(engine::Engine& engine) {
     // Registration order is build order.
     scenes.RegisterScene(FIRST_SCENE, BuildPrivacy);
     scenes.RegisterScene("FirstScene", BuildFirstScene);
-    scenes.RegisterScene("Menu", BuildMenu);
+    scenes.RegisterScene(MenuScene::NAME, MenuScene::Build);
     scenes.RegisterScene(SelectScene::NAME, SelectScene::Build);
     scenes.RegisterScene(GameLevelScene::NAME, GameLevelScene::Build);
+    scenes.RegisterScene(GameUIScene::NAME, GameUIScene::Build);
     RegisterTemplates(engine.Templates());
 }
 
 void SceneCatalog::RegisterTemplates(engine::TemplateRegistry& templates) {
     GameLevelScene::RegisterTemplates(templates);
+    GameUIScene::RegisterTemplates(templates);
 }

@@ -33,6 +33,8 @@ public:
     virtual engine::Routine PlayAD(std::function<void()> showAd);
     /// The daily limit of ads at pauses, at the main menu's start; `today` is the date as text.
     virtual void ApplyDailyLimit(const std::string& today) { (void)today; }
+    /// Opens the store channel's games area; nothing where the game runs without a channel (the desktop).
+    virtual void EnterLeisureSubject() {}
     /// An analytics event with its label (empty: none).
     virtual void SendEvent(std::string_view id, std::string_view label) {
         (void)id;

@@ -24,6 +24,7 @@
 #include "services/ads/advertisement.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "ui/menus/ui_managers.h"
 #include "ui/text/emoji_table.h"
 
 namespace test {
@@ -48,6 +49,7 @@ void ResetProcessState() {
     AnalyticsSettings::Reset();
     UmengSDKHost::Reset();
     EmojiTable::Reset();
+    UIManagers::Reset();
     engine::LocalDate::Reset();
     engine::Input::Reset();
     engine::Localizer::Reset();
