@@ -47,7 +47,7 @@ protected:
 TEST_F(MenuUITest, TheFirstFrameNamesThePlayerOnceAndCreatesTheLocalEntry) {
     OpenMenu();
     const std::string name = PrefsStore::Instance().GetPlayerName();
-    EXPECT_NE(std::ranges::find(RandomNames::NAMES, name), RandomNames::NAMES.end()) << name;
+    EXPECT_NE(std::ranges::find(RandomNames::RandomNameArray, name), RandomNames::RandomNameArray.end()) << name;
     PlayerEntry* mine = PlayerManager::ins->GetMyPlayer();
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->Name, name);
