@@ -15,6 +15,7 @@
 #include "scenes/autoplay/autoplay_pilot.h"
 #include "scenes/autoplay/autoplay_tap.h"
 #include "scenes/game_level/level_up_view.h"
+#include "ui/menus/menu_ui.h"
 #include "ui/menus/ui_choice_page.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
@@ -58,6 +59,7 @@ void AutoplayPlayer::Update() {
         m_rebirthOffer = dynamic_cast<ADBuyUI*>(&Port<ADBuyUIPort>::Get());
         m_finish = scenes.FindObjectOfType<UIGameFinish>();
         m_choice = scenes.FindObjectOfType<UIChoicePage>();
+        m_menu = scenes.FindObjectOfType<MenuUI>();
     }
     // A revive is always worth an ad.
     if (ADBuyUI* offer = m_rebirthOffer.Get(); offer && offer->IsShown()) {
@@ -82,6 +84,10 @@ void AutoplayPlayer::Update() {
     }
     if (FirstScene* startup = m_startup.Get(); startup && startup->IsWaitingForRetry()) {
         if (Answer(RETRY_FRAMES)) Press("Retry");
+        return;
+    }
+    if (const MenuUI* menu = m_menu.Get(); menu && ChoosesBeforeRun() && !menu->IsMatching()) {
+        if (Answer(READING_FRAMES)) AutoplayTap::Tap(m_chooser.ModeButton());
         return;
     }
     if (const UIChoicePage* choice = m_choice.Get(); choice && ChoosesBeforeRun()) {

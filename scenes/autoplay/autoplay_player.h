@@ -18,6 +18,7 @@ class FirstScene;
 class UIGameFinish;
 class PrivacyScene;
 class UIInGameShop;
+class MenuUI;
 class UIChoicePage;
 class UILevelUP;
 
@@ -57,6 +58,7 @@ private:
     engine::Ref<ADBuyUI> m_rebirthOffer;
     engine::Ref<UIGameFinish> m_finish;
     engine::Ref<UIChoicePage> m_choice;
+    engine::Ref<MenuUI> m_menu;
     AutoplayShopper m_shopper;
     AutoplayChooser m_chooser;
 };

@@ -49,9 +49,11 @@ struct WholeRun {
     int finalWave = 0;
     /// The finish page's title, once it was up; none when the run did not end on it.
     std::optional<std::string> finishTitle;
+    /// The scenes in the order they became active.
+    std::vector<std::string> scenes;
 };
 
-/// One play mode's run: its seed, the difficulty a direct run of that mode plays, and the maximum health every
+/// One play mode's run: its seed, the difficulty the autoplay bot or the lobby chooses, and the maximum health every
 /// character gains from the run's own copy of the content (none: the shipped content).
 struct ModeCase {
     const char* mode;
@@ -70,7 +72,7 @@ std::vector<int> LevelTime(int difficulty) {
     return settings.at(static_cast<size_t>(difficulty)).at("LevelTime").get<std::vector<int>>();
 }
 
-/// Whole headless runs of the game binary, one per play mode, each from a fresh preference file.
+/// Whole headless sessions of the game binary from launch, one per play mode, each from a fresh preference file.
 class RunModesE2ETest : public ::testing::TestWithParam<ModeCase> {
 protected:
     // The preferences get a folder of their own: the analytics records are written beside them.
@@ -88,11 +90,11 @@ protected:
                (std::string("marrowvale-modes-") + std::to_string(::getpid()) + "-" + GetParam().mode + suffix);
     }
 
-    /// Plays the row's run to its end and reads its wave lines and final line.
+    /// Plays the row's session from launch, through the menu and the selection page, to its run's end and back to
+    /// the menu, and reads its scene, wave and final lines.
     WholeRun Play() {
         const std::string command =
-            std::string(MARROWVALE_BINARY) +
-            " --headless --autoplay --fixed-dt 0.0166667 --start-scene GameLevel --prefs " + prefs.string() +
+            std::string(MARROWVALE_BINARY) + " --headless --autoplay --fixed-dt 0.0166667 --prefs " + prefs.string() +
             " --mode " + GetParam().mode + " --seed " + std::to_string(GetParam().seed) +
             (GetParam().extraHealth > 0 ? ToughContent(GetParam().extraHealth) : "") + " 2>/dev/null";
         const test::CommandResult result = test::RunShellCommand(command);
@@ -108,6 +110,7 @@ protected:
             "(, safe circle ([0-9]+) px at start, ([0-9]+) px at end)?");
         static const std::regex FINAL("run (won|lost) at wave ([0-9]+), [0-9]+ frames, .*");
         static const std::regex FINISH_PAGE("finish page: (.*)");
+        static const std::regex SCENE("scene: (.*)");
         WholeRun run;
         std::istringstream in(text);
         std::smatch match;
@@ -117,6 +120,8 @@ protected:
                 run.waves.push_back({std::stoi(match[1]), std::stof(match[2]), std::stoi(match[3]), std::stoi(match[4]),
                                      std::stoi(match[5]), std::stoi(match[6]), std::stoi(match[7]), std::stoi(match[8]),
                                      circle, circle ? std::stoi(match[10]) : 0, circle ? std::stoi(match[11]) : 0});
+            } else if (std::regex_match(line, match, SCENE)) {
+                run.scenes.push_back(match[1]);
             } else if (std::regex_match(line, match, FINISH_PAGE)) {
                 run.finishTitle = match[1];
             } else if (std::regex_match(line, match, FINAL)) {
@@ -179,6 +184,10 @@ int LastWave() {
 TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWaveShows) {
     const WholeRun run = Play();
     ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(run.scenes,
+              (std::vector<std::string>{"Privacy", "FirstScene", "Menu", "SelectScene", "GameLevel", "Menu"}))
+        << "consent, start-up, the menu, the selection page (with the lobby in Cooperation and Live), the run, and "
+           "back to the menu from its finish page";
     ASSERT_FALSE(run.waves.empty()) << output;
     const std::vector<int> levelTime = LevelTime(GetParam().difficulty);
     for (size_t i = 0; i < run.waves.size(); ++i) {
