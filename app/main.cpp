@@ -102,6 +102,12 @@ void ApplyMode(const std::string& mode) {
     PlayerRunData::IsEndless = mode == "Endless";
 }
 
+// Flushed at once, so whoever watches a long run sees each line as it happens.
+void PrintLine(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
 /// The headless run: until it ends when it plays the arena without a frame limit; a line per wave as it ends.
 int RunHeadless(engine::Engine& engine, const Options& options, const engine::RunOptions& run) {
     const bool arena = options.startScene == GameLevelScene::NAME;
@@ -109,13 +115,7 @@ int RunHeadless(engine::Engine& engine, const Options& options, const engine::Ru
                          : arena                                          ? RunStop::FINISH_PAGE
                          : options.autoplay && options.startScene.empty() ? RunStop::MENU_AFTER_RUN
                                                                           : RunStop::NEVER;
-    // Flushed at once, so whoever watches a long run sees each wave as it ends.
-    RunSummary summary(
-        [](const std::string& line) {
-            fmt::print("{}\n", line);
-            std::fflush(stdout);
-        },
-        stop);
+    RunSummary summary(PrintLine, stop);
     const auto started = std::chrono::steady_clock::now();
     std::optional<int64_t> frames = options.screenshot
                                         ? engine::Screenshot::RunHeadless(engine, run, *options.screenshot)
@@ -210,6 +210,8 @@ int main(int argc, char** argv) {
         if (options.audioWav) audio.WriteRecording();
         return status;
     }
+    // A window run tells its scenes and waves too, for whoever watches its output.
+    RunSummary summary(PrintLine, RunStop::NEVER);
     std::string error;
     if (!engine::WindowRunner::Run(engine, run, error, options.screenshot.value_or(""))) {
         fmt::print(stderr, "marrowvale: no display to open a window on ({}); run it headless: marrowvale --headless\n",

@@ -6,8 +6,10 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/card_views.h"
@@ -17,6 +19,7 @@
 #include "ui/menus/ui_managers.h"
 #include "ui/menus/ui_prop_lock.h"
 #include "ui/menus/ui_prop_lock_item.h"
+#include "ui/widgets/scroll_rect_no_drag.h"
 
 namespace {
 
@@ -60,10 +63,21 @@ void BuildTile(engine::SceneObject& root) {
     tile.UnLock = mark;
 }
 
+// The tiles grow downwards in a view the wheel scrolls once they outgrow it.
 void BuildTiles(engine::SceneObject& menuRoot, UIPropLock& menu) {
     const float width = TILE_COLUMNS * TILE_SIZE.x + (TILE_COLUMNS - 1) * TILE_SPACING;
-    engine::SceneObject& parent =
-        ViewParts::Box(menuRoot, "PropItemParent", LEFT, {width / 2.0f + 60.0f, 20.0f}, {width, 460.0f});
+    const Vector2 viewSize{width, 460.0f};
+    engine::SceneObject& viewport =
+        ViewParts::Box(menuRoot, "PropItemViewport", LEFT, {width / 2.0f + 60.0f, 20.0f}, viewSize);
+    viewport.AddComponent<engine::ui::RectMask2D>();
+    engine::SceneObject& parent = ViewParts::Box(viewport, "PropItemParent", TOP, {0.0f, 0.0f}, viewSize);
+    engine::ui::RectTransform::Of(parent).SetPivot(TOP);
+    parent.AddComponent<engine::ui::ContentSizeFitter>().SetFit(engine::ui::FitMode::UNCONSTRAINED,
+                                                                engine::ui::FitMode::PREFERRED_SIZE);
+    auto& scroll = viewport.AddComponent<ScrollRectNoDrag>();
+    scroll.SetContent(engine::ui::RectTransform::Of(parent));
+    scroll.SetViewport(engine::ui::RectTransform::Of(viewport));
+    scroll.SetHorizontal(false);
     auto& grid = parent.AddComponent<engine::ui::GridLayoutGroup>();
     grid.SetCellSize(TILE_SIZE);
     grid.SetSpacing({TILE_SPACING, TILE_SPACING});
