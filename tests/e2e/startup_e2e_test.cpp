@@ -65,8 +65,14 @@ protected:
     std::string errors;
 };
 
+// The scene lines of a start that gets through start-up to `last`.
+std::string ScenesTo(const std::string& last) {
+    return "scene: Privacy\nscene: FirstScene\n" + (last == "FirstScene" ? std::string() : "scene: " + last + "\n");
+}
+
 TEST_F(StartupE2ETest, AFreshStartReachesTheMenuWithTheBundledConfiguration) {
-    EXPECT_EQ(Run("--frames 300"), "ran 300 frames, active scene Menu\n");
+    // The bot goes on from the menu to choose its run.
+    EXPECT_THAT(Run("--frames 300"), ::testing::StartsWith(ScenesTo("Menu")));
     EXPECT_EQ(status, 0);
 }
 
@@ -77,11 +83,12 @@ TEST_F(StartupE2ETest, AServedConfigurationLeadsToTheMenuAndABrokenOneDoesNot) {
             response.set_content(answer, "application/json");
         });
     });
-    EXPECT_EQ(Run("--frames 300 --config-url " + server.BaseUrl()), "ran 300 frames, active scene Menu\n");
+    EXPECT_THAT(Run("--frames 300 --config-url " + server.BaseUrl()), ::testing::StartsWith(ScenesTo("Menu")));
     EXPECT_EQ(status, 0);
     answer = "{ this is not json";
     Clean();
-    EXPECT_EQ(Run("--frames 300 --config-url " + server.BaseUrl()), "ran 300 frames, active scene FirstScene\n");
+    EXPECT_EQ(Run("--frames 300 --config-url " + server.BaseUrl()),
+              ScenesTo("FirstScene") + "ran 300 frames, active scene FirstScene\n");
     EXPECT_EQ(status, 3);
     EXPECT_THAT(errors, ::testing::HasSubstr("marrowvale: stuck in start-up: the configuration from " +
                                              server.BaseUrl() + std::string(CONFIG).substr(1) + " cannot be read\n"));
@@ -90,7 +97,7 @@ TEST_F(StartupE2ETest, AServedConfigurationLeadsToTheMenuAndABrokenOneDoesNot) {
 TEST_F(StartupE2ETest, ARunStuckInStartUpExitsWithFailureAndSaysWhy) {
     // Long enough for the bot to retry once: the reason of the latest failure is what counts.
     EXPECT_EQ(Run("--frames 300 --config-url file:///nonexistent-marrowvale-host/"),
-              "ran 300 frames, active scene FirstScene\n");
+              ScenesTo("FirstScene") + "ran 300 frames, active scene FirstScene\n");
     EXPECT_EQ(status, 3);
     EXPECT_THAT(errors, ::testing::HasSubstr("marrowvale: stuck in start-up: cannot fetch the configuration from "
                                              "file:///nonexistent-marrowvale-host/"));
@@ -99,7 +106,8 @@ TEST_F(StartupE2ETest, ARunStuckInStartUpExitsWithFailureAndSaysWhy) {
 TEST_F(StartupE2ETest, AStartSceneReplacesTheMenu) {
     // Two seconds into the first wave.
     EXPECT_THAT(Run("--frames 120 --start-scene GameLevel"),
-                ::testing::MatchesRegex("ran 120 frames, active scene GameLevel\n"
+                ::testing::MatchesRegex(ScenesTo("GameLevel") +
+                                        "ran 120 frames, active scene GameLevel\n"
                                         "run stopped in wave 1 with 18 s left, 120 frames, [0-9.]+ real seconds\n"));
     EXPECT_EQ(status, 0);
 }
@@ -123,7 +131,7 @@ TEST_F(StartupE2ETest, AnArenaRunTellsEachWaveAsItEndsAndTheSameSeedTellsTheSame
     EXPECT_EQ(waveLines(Run(arguments)), first);
 }
 
-TEST_F(StartupE2ETest, APlayModeIsOnlyForARunStartedInTheArena) {
+TEST_F(StartupE2ETest, APlayModeIsForARunStartedInTheArenaOrForTheBotToChooseInTheMenu) {
     Run("--frames 10 --mode Live --start-scene Menu");
     EXPECT_EQ(status, 2);
     EXPECT_THAT(errors, ::testing::HasSubstr("--mode is for a run started with --start-scene GameLevel"));
@@ -136,7 +144,7 @@ TEST_F(StartupE2ETest, ARunWhoseArenaHasNoPlayerExitsWithFailureAndSaysWhy) {
     std::ofstream(data / "Singletons" / "GameData.json") << "{ \"AllCharacter\": [";
 
     EXPECT_THAT(Run("--frames 120 --start-scene GameLevel --data-dir " + data.string()),
-                ::testing::StartsWith("ran 120 frames, active scene GameLevel\n"));
+                ::testing::StartsWith(ScenesTo("GameLevel") + "ran 120 frames, active scene GameLevel\n"));
     std::filesystem::remove_all(data);
     EXPECT_EQ(status, 4);
     EXPECT_THAT(errors, ::testing::HasSubstr("marrowvale: the run cannot go on: no local player to place: the game "
