@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/cards/card_base.h"
+#include "combat/cards/character_card.h"
+#include "core/framework/app_state.h"
 #include "core/framework/client_config_document.h"
 #include "core/framework/client_static_config.h"
 #include "core/framework/port.h"
@@ -28,6 +31,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/player_prefs.h"
+#include "scenes/game_ui/game_ui_scene.h"
+#include "scenes/select/select_scene.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/ad_mgr_listener.h"
 #include "services/analytics/umeng_manager.h"
@@ -35,6 +40,10 @@
 #include "services/platform_services.h"
 #include "tests/support/analytics_records.h"
 #include "tests/support/run_scene_fixture.h"
+#include "ui/cards/ui_item_base.h"
+#include "ui/menus/ui_choice_page.h"
+#include "ui/menus/ui_prop_lock.h"
+#include "ui/menus/ui_prop_lock_item.h"
 
 namespace {
 
@@ -206,5 +215,60 @@ INSTANTIATE_TEST_SUITE_P(
                                   false, OFFER_SECONDS, true},
                       FailureCase{"AThrowingSubscriber", AdScript{}, true, OFFER_SECONDS, true}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+
+TEST_F(RewardedAdE2ETest, TheUnlockMenuUnlocksAnItemForGoodAfterItsPriceInRewardedVideosThroughTheCsjBridge) {
+    StartServices();
+    GameUIScene::RegisterTemplates(engine.Templates());
+    engine.Scenes().RegisterScene(GameUIScene::NAME, GameUIScene::Build);
+    engine.Scenes().LoadScene(GameUIScene::NAME);
+    Step(3);
+    const UIPropLock* menu = engine.Scenes().FindObjectOfType<UIPropLock>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->SelectedTile(), nullptr) << "the shipped content has lockable cards";
+    const std::shared_ptr<CardBase> card = menu->SelectedTile()->GetCardBase();
+    ASSERT_TRUE(card->IsLock());
+    const int price = ClientStaticConfig::Instance().PropLockPrice;
+    for (int ad = 1; ad <= price; ++ad) {
+        SCOPED_TRACE("ad " + std::to_string(ad));
+        const int shown = Calls("showAd");
+        Press("PropLockAd");
+        ASSERT_TRUE(StepUntil(OFFER_SECONDS, [&] { return Calls("showAd") > shown; })) << "shown through the bridge";
+        Step(180);  // completed, closed, and the next one loaded
+    }
+    EXPECT_FALSE(card->IsLock()) << "unlocked after " << price << " rewarded videos";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(card->ItemName + "_LOCK", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("WeaponOrPropLock_" + card->ItemName, -1), 0) << "the count starts again";
+}
+
+TEST_F(RewardedAdE2ETest, ALockedCharacterIsUnlockedOnTheSelectionPageByRewardedVideosThroughTheCsjBridge) {
+    StartServices();
+    ClientStaticConfig::Instance().CharacterADNumber = 2;
+    AppState::Instance().ChooseMode(PlayMode::Single);
+    engine.Scenes().RegisterScene(SelectScene::NAME, SelectScene::Build);
+    engine.Scenes().LoadScene(SelectScene::NAME);
+    Step(3);
+    UIChoicePage* page = engine.Scenes().FindObjectOfType<UIChoicePage>();
+    ASSERT_NE(page, nullptr);
+    UIItemBase* locked = nullptr;
+    for (const engine::Ref<UIItemBase>& tile : page->Tiles) {
+        if (tile.Get() && tile->propertyBase && tile->propertyBase->IsLock()) locked = tile.Get();
+    }
+    ASSERT_NE(locked, nullptr) << "the shipped content has a locked character";
+    const std::shared_ptr<CardBase> character = locked->propertyBase;
+    page->OnCardItemSelected(*locked);
+    Step();
+    for (int ad = 1; ad <= 2; ++ad) {
+        SCOPED_TRACE("ad " + std::to_string(ad));
+        const int shown = Calls("showAd");
+        Press("CharacterRewardAD");
+        ASSERT_TRUE(StepUntil(OFFER_SECONDS, [&] { return Calls("showAd") > shown; })) << "shown through the bridge";
+        Step(180);
+    }
+    EXPECT_FALSE(character->IsLock());
+    EXPECT_NE(std::find_if(page->PickableTiles.begin(), page->PickableTiles.end(),
+                           [&](const engine::Ref<UIItemBase>& tile) { return tile.Get() == locked; }),
+              page->PickableTiles.end())
+        << "the random pick may draw it now";
+}
 
 }  // namespace
