@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/framework/client_static_config.h"
+#include "core/framework/current_settings.h"
+#include "core/framework/current_settings.h"
 #include "core/framework/prefs_store.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
@@ -20,6 +22,7 @@
 #include "tests/ui/menus/scene_names.h"
 #include "ui/menus/menu_rank_panel.h"
 #include "ui/menus/menu_settings.h"
+#include "ui/menus/menu_ui.h"
 
 namespace {
 
@@ -74,7 +77,14 @@ TEST_F(MenuSceneBuildTest, TheObjectsTheAutoplayBotTapsAreThereOnceEach) {
 /// The menu and each of its panels, then a matching countdown, in both languages.
 class MenuScreenshotTest : public MenuSceneBuildTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    MenuScreenshotTest() : MenuSceneBuildTest(GetParam()) {}
+    MenuScreenshotTest() : MenuSceneBuildTest(GetParam()) {
+        // The language the settings show is the settings' own, as in the game.
+        engine.Scenes()
+            .KeptScene()
+            .CreateObject("CurrentSettings")
+            .AddComponent<CurrentSettings>()
+            .UpdateLanguage(GetParam());
+    }
 };
 
 TEST_P(MenuScreenshotTest, MenuPanelsAndMatching) {
@@ -88,6 +98,11 @@ TEST_P(MenuScreenshotTest, MenuPanelsAndMatching) {
                                       std::pair{"Feedback", "FeedbackClose"}}) {
         Press(open);
         Step();
+        if (std::string_view(open) == "Settings") {
+            MenuUI* menu = engine.Scenes().FindObjectOfType<MenuUI>();
+            menu->menuSettings->languageSettings->Show();
+            Step();
+        }
         StepAndScreenshot("menu_" + std::string(open) + "_" + language);
         Press(close);
     }
