@@ -18,11 +18,15 @@ namespace {
 /// The bot on the selection page, its taps going through the input path like a person's.
 class AutoplayChooserTest : public test::SelectPageTest {
 protected:
-    /// Taps what the bot asks for until it asks for nothing or the run starts; the names tapped.
+    std::string ActiveScene() { return engine.Scenes().GetActiveScene()->Name(); }
+
+    /// Taps what the bot asks for until it asks for nothing or the run's scene has replaced the page; the names
+    /// tapped.
     std::vector<std::string> Choose(const AutoplayChooser& chooser) {
         std::vector<std::string> tapped;
-        for (int tap = 0; tap < 12 && !page->LoadPage->IsActiveInHierarchy(); ++tap) {
-            const std::string next = chooser.NextOnSelection(*page);
+        const engine::Ref<UIChoicePage> shown = *page;
+        for (int tap = 0; tap < 12 && shown.Get(); ++tap) {
+            const std::string next = chooser.NextOnSelection(*shown.Get());
             if (next.empty()) break;
             tapped.push_back(next);
             EXPECT_TRUE(AutoplayTap::Tap(next)) << next;
@@ -49,7 +53,7 @@ TEST_F(AutoplayChooserTest, ASingleRunTakesTheQuickestStartAndTheHardestDifficul
     EXPECT_EQ(Local().Character, pick.character);
     EXPECT_EQ(Local().StartingWeapon, pick.weapon);
     EXPECT_EQ(GameManager::GameDifficulty, DirectRunChoices::ChooseDifficulty(Data()));
-    EXPECT_TRUE(page->LoadPage->IsActiveInHierarchy()) << "the run starts";
+    EXPECT_EQ(ActiveScene(), "GameLevel") << "the run starts";
 }
 
 TEST_F(AutoplayChooserTest, AnEndlessRunSwitchesTheEndlessToggleOnAtTheWeaponStep) {
@@ -57,7 +61,7 @@ TEST_F(AutoplayChooserTest, AnEndlessRunSwitchesTheEndlessToggleOnAtTheWeaponSte
     const std::vector<std::string> tapped = Choose(AutoplayChooser("Endless"));
     EXPECT_EQ(std::count(tapped.begin(), tapped.end(), "EndLessToggle"), 1);
     EXPECT_TRUE(PlayerRunData::IsEndless);
-    EXPECT_TRUE(page->LoadPage->IsActiveInHierarchy());
+    EXPECT_EQ(ActiveScene(), "GameLevel");
 }
 
 TEST_F(AutoplayChooserTest, InTheLobbyModesTheBotLeavesWhatTheLobbyDoes) {
