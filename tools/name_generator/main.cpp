@@ -21,7 +21,7 @@ namespace {
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream stream(path, std::ios::binary | std::ios::trunc);
     stream << text;
-    if (!stream) throw std::runtime_error("cannot write " + path);
+    if (!stream) throw std::runtime_error(fmt::format("cannot write {}", path));
 }
 
 }  // namespace

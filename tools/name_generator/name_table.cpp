@@ -1,5 +1,7 @@
 #include "tools/name_generator/name_table.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <stdexcept>
 #include <unordered_set>
@@ -21,7 +23,7 @@ std::vector<std::string> DistinctNames(size_t count, const std::function<std::st
     std::unordered_set<std::string> taken;
     for (size_t tries = 0; names.size() < count; ++tries) {
         if (tries == count * TRIES_PER_NAME)
-            throw std::runtime_error(std::string("the word pools give too few distinct names for the ") + table);
+            throw std::runtime_error(fmt::format("the word pools give too few distinct names for the {}", table));
         std::string name = candidate();
         if (fits(name) && taken.insert(name).second) names.push_back(std::move(name));
     }
@@ -31,7 +33,10 @@ std::vector<std::string> DistinctNames(size_t count, const std::function<std::st
 std::string EnglishName(SeededDraw& draw) {
     std::string name(draw.Pick(EnglishNamePools::GivenNames()));
     // A few players give only their first name.
-    if (!draw.Percent(3)) name += " " + std::string(draw.Pick(EnglishNamePools::Surnames()));
+    if (!draw.Percent(3)) {
+        name += ' ';
+        name += draw.Pick(EnglishNamePools::Surnames());
+    }
     return name;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/name_generator/nickname_rules.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -19,7 +21,7 @@ bool IsHidden(char32_t c) {
 }
 
 [[noreturn]] void Refuse(std::string_view name, const char* why) {
-    throw std::invalid_argument("nickname \"" + std::string(name) + "\" " + why);
+    throw std::invalid_argument(fmt::format("nickname \"{}\" {}", name, why));
 }
 
 /// The code point starting at `name[at]`, moving `at` past it.

@@ -34,8 +34,9 @@ void MenuRankPanel::Refresh() {
     if (const GameData* data = GameData::Instance()) {
         for (const auto& character : data->AllCharacter) {
             if (!character || character->IsLock()) continue;
-            lines += "\n" + Filled("Txt_Menu_RankLine", engine::Localizer::Translate(character->ItemName),
-                                   BestDifficultyOf(*character, *data));
+            lines += '\n';
+            lines += Filled("Txt_Menu_RankLine", engine::Localizer::Translate(character->ItemName),
+                            BestDifficultyOf(*character, *data));
         }
     }
     content->SetText(std::move(lines));
