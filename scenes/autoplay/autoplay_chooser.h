@@ -12,9 +12,11 @@ class UIChoicePage;
 /// the bots are in.
 class AutoplayChooser final {
 public:
-    /// `mode`: "Single", "Endless", "Cooperation" or "Live".
+    /// `mode`: "Single", "Endless", "Cooperation" or "Live"; none when the session did not start from the menu.
     explicit AutoplayChooser(std::string mode) : m_mode(std::move(mode)) {}
 
+    /// Whether the bot chooses before a run at all.
+    bool Chooses() const { return !m_mode.empty(); }
     /// The mode button to tap in the menu.
     std::string ModeButton() const;
     /// The control to tap next on the selection page; empty when there is nothing to do.

@@ -86,11 +86,11 @@ void AutoplayPlayer::Update() {
         if (Answer(RETRY_FRAMES)) Press("Retry");
         return;
     }
-    if (const MenuUI* menu = m_menu.Get(); menu && ChoosesBeforeRun() && !menu->IsMatching()) {
+    if (const MenuUI* menu = m_menu.Get(); menu && m_chooser.Chooses() && !menu->IsMatching()) {
         if (Answer(READING_FRAMES)) AutoplayTap::Tap(m_chooser.ModeButton());
         return;
     }
-    if (const UIChoicePage* choice = m_choice.Get(); choice && ChoosesBeforeRun()) {
+    if (const UIChoicePage* choice = m_choice.Get(); choice && m_chooser.Chooses()) {
         if (Answer(READING_FRAMES)) {
             if (const std::string next = m_chooser.NextOnSelection(*choice); !next.empty()) AutoplayTap::Tap(next);
         }

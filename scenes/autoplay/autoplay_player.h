@@ -31,7 +31,7 @@ public:
     /// the mode it chooses in the menu ("Single", "Endless", "Cooperation" or "Live"); none leaves the menu alone.
     static void Install(uint32_t seed, std::string menuMode);
 
-    explicit AutoplayPlayer(std::string menuMode) : m_menuMode(menuMode), m_chooser(std::move(menuMode)) {}
+    explicit AutoplayPlayer(std::string menuMode) : m_chooser(std::move(menuMode)) {}
 
     void Update() override;
 
@@ -43,10 +43,7 @@ private:
     void AnswerLevelUp(const UILevelUP& page);
     /// Presses the page's button named `button`, as a click would.
     void Press(std::string_view button);
-    /// The bot chooses before a run only in a session it started from the menu.
-    bool ChoosesBeforeRun() const { return !m_menuMode.empty(); }
 
-    std::string m_menuMode;
     int m_framesOnPage = 0;
     bool m_rerolledLevelUp = false;
     // The pages live as long as their scenes: they are looked for again only when another scene becomes active.

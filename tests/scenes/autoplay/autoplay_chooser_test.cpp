@@ -74,7 +74,9 @@ TEST_F(AutoplayChooserTest, InTheLobbyModesTheBotLeavesWhatTheLobbyDoes) {
     EXPECT_TRUE(Choose(AutoplayChooser("Live")).empty()) << "the lobby's countdown chooses in Live";
 }
 
-TEST_F(AutoplayChooserTest, TheMenuButtonIsTheModesAndEndlessIsASingleRun) {
+TEST_F(AutoplayChooserTest, TheMenuButtonIsTheModesAndEndlessIsASingleRunAndNoModeChoosesNothing) {
+    EXPECT_FALSE(AutoplayChooser("").Chooses()) << "a session started in the arena";
+    EXPECT_TRUE(AutoplayChooser("Single").Chooses());
     EXPECT_EQ(AutoplayChooser("Single").ModeButton(), "ModeSingle");
     EXPECT_EQ(AutoplayChooser("Endless").ModeButton(), "ModeSingle");
     EXPECT_EQ(AutoplayChooser("Cooperation").ModeButton(), "ModeCooperation");
