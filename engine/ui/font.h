@@ -22,7 +22,8 @@ public:
 
     /// A rendered glyph: where it sits on its page and how it is placed on the baseline.
     struct Glyph {
-        /// The page holding its pixels, or -1 for a glyph with none (a space, or one the font lacks).
+        /// The page holding its pixels, or -1 for a glyph with none (a space). A character the font lacks is drawn
+        /// as the font's own missing-glyph box.
         int page = -1;
         PixelRect rect;
         /// From the pen to the bitmap's left edge, and from the baseline up to its top edge.
