@@ -96,10 +96,13 @@ engine::ui::Text& StretchedLabel(engine::SceneObject& parent, std::string name, 
     return Label(object, size, alignment);
 }
 
+// The face takes the button's state tints, so a locked button looks locked.
 engine::ui::Button& LabelledButton(engine::SceneObject& object, std::string_view term) {
-    Fill(object, BUTTON, true);
+    engine::ui::Image& face = Fill(object, BUTTON, true);
     StretchedLabel(object, "Label", 18, TextAnchor::MIDDLE_CENTER).SetText(engine::Localizer::Translate(term));
-    return object.AddComponent<engine::ui::Button>();
+    auto& button = object.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(face);
+    return button;
 }
 
 /// The parts every card view has; `size` is the whole card's, and the description ends `bottom` above its foot.
