@@ -5,12 +5,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 #include "ui/pages/ad_buy_ui.h"
 
 namespace {
 
-constexpr engine::Vector2 CENTRE{0.5f, 0.5f};
+using namespace anchors;
+
 constexpr engine::Vector2 PANEL_SIZE{460.0f, 300.0f};
 constexpr engine::Vector2 LINE_SIZE{400.0f, 40.0f};
 constexpr engine::Vector2 BUTTON_SIZE{180.0f, 56.0f};

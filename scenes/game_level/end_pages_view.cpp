@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/card_views.h"
+#include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 #include "ui/cards/ui_card_list.h"
 #include "ui/cards/ui_card_tip.h"
@@ -18,11 +19,8 @@
 
 namespace {
 
-constexpr engine::Vector2 CENTRE{0.5f, 0.5f};
-constexpr engine::Vector2 TOP{0.5f, 1.0f};
-constexpr engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr engine::Vector2 LEFT{0.0f, 0.5f};
-constexpr engine::Vector2 BOTTOM{0.5f, 0.0f};
+using namespace anchors;
+
 constexpr engine::Vector2 OWNED_CARDS_POSITION{60.0f, 10.0f};
 constexpr engine::Vector2 ROW_BUTTON_SIZE{220.0f, 56.0f};
 constexpr float ROW_BUTTON_Y = 55.0f;

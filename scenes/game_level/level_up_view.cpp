@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/card_views.h"
+#include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 #include "ui/cards/ui_card_base.h"
 #include "ui/pages/ui_level_up.h"
@@ -26,8 +27,8 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Vector2 TOP_LEFT{0.0f, 1.0f};
+using namespace anchors;
+
 constexpr Vector2 TITLE_SIZE{700.0f, 50.0f};
 constexpr Vector2 TITLE_POSITION{0.0f, 285.0f};
 constexpr int TITLE_FONT = 32;

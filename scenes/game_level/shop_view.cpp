@@ -14,6 +14,7 @@
 #include "scenes/game_level/ad_buy_view.h"
 #include "scenes/game_level/card_views.h"
 #include "scenes/game_level/elite_container_view.h"
+#include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 #include "ui/cards/ui_weapon_card.h"
 #include "ui/pages/ad_buy_ui.h"
@@ -23,10 +24,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Vector2 BOTTOM_RIGHT{1.0f, 0.0f};
-constexpr Vector2 CENTRE{0.5f, 0.5f};
+using namespace anchors;
 
 // The offers: a row of four along the left, clear of the stats panel on the right.
 constexpr Vector2 CARD_SIZE{205.0f, 400.0f};

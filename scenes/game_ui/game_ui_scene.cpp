@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/card_views.h"
+#include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 #include "ui/cards/ui_weapon_card.h"
 #include "ui/menus/translated_label.h"
@@ -25,11 +26,8 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Vector2 TOP{0.5f, 1.0f};
-constexpr Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Vector2 LEFT{0.0f, 0.5f};
-constexpr Vector2 RIGHT{1.0f, 0.5f};
+using namespace anchors;
+
 constexpr engine::Color BACKDROP{0.09f, 0.08f, 0.11f, 1.0f};
 constexpr engine::Color SELECT_FRAME{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr engine::Color UNLOCK_MARK{0.3f, 0.8f, 0.4f, 1.0f};

@@ -12,6 +12,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 #include "ui/menus/menu_rank_panel.h"
 #include "ui/menus/menu_settings.h"
@@ -22,10 +23,8 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Vector2 TOP{0.5f, 1.0f};
-constexpr Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Vector2 BOTTOM{0.5f, 0.0f};
+using namespace anchors;
+
 constexpr engine::Color BACKDROP{0.09f, 0.08f, 0.11f, 1.0f};
 constexpr Vector2 MODE_BUTTON_SIZE{320.0f, 70.0f};
 constexpr float MODE_BUTTON_STEP = 90.0f;

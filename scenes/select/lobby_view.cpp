@@ -10,17 +10,14 @@
 #include "engine/ui/text.h"
 #include "lobby/ui_player_info.h"
 #include "lobby/ui_player_item.h"
+#include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 
 namespace {
 
 using engine::ui::TextAnchor;
 
-constexpr engine::Vector2 CENTRE{0.5f, 0.5f};
-constexpr engine::Vector2 TOP{0.5f, 1.0f};
-constexpr engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr engine::Vector2 LEFT{0.0f, 0.5f};
+using namespace anchors;
 
 constexpr float INNER_WIDTH = 284.0f;
 constexpr float HEADER_HEIGHT = 40.0f;

@@ -16,6 +16,7 @@
 #include "engine/ui/toggle.h"
 #include "scenes/game_level/card_views.h"
 #include "scenes/select/lobby_view.h"
+#include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 #include "ui/cards/ui_card_base.h"
 #include "ui/cards/ui_item_base.h"
@@ -26,9 +27,8 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Vector2 RIGHT{1.0f, 0.5f};
+using namespace anchors;
+
 constexpr engine::Color BACKDROP{0.07f, 0.07f, 0.09f, 1.0f};
 constexpr engine::Color RECORD_MASK{0.15f, 0.15f, 0.18f, 1.0f};
 constexpr engine::Color MARKER{0.42f, 0.3f, 0.55f, 0.9f};
