@@ -53,13 +53,11 @@ struct WholeRun {
     std::vector<std::string> scenes;
 };
 
-/// One play mode's run: its seed, the difficulty the autoplay bot or the lobby chooses, and the maximum health every
-/// character gains from the run's own copy of the content (none: the shipped content).
+/// One play mode's run: its seed and the difficulty the autoplay bot or the lobby chooses.
 struct ModeCase {
     const char* mode;
     uint32_t seed;
     int difficulty;
-    int extraHealth = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const ModeCase& row) {
@@ -76,14 +74,11 @@ std::vector<int> LevelTime(int difficulty) {
 class RunModesE2ETest : public ::testing::TestWithParam<ModeCase> {
 protected:
     // The preferences get a folder of their own: the analytics records are written beside them.
-    RunModesE2ETest() : userData(TempFile("-user")), prefs(userData / "prefs.db"), data(TempFile("-data")) {
+    RunModesE2ETest() : userData(TempFile("-user")), prefs(userData / "prefs.db") {
         std::filesystem::remove_all(userData);
         std::filesystem::create_directories(userData);
     }
-    ~RunModesE2ETest() override {
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(userData);
-    }
+    ~RunModesE2ETest() override { std::filesystem::remove_all(userData); }
 
     static std::filesystem::path TempFile(const std::string& suffix) {
         return std::filesystem::temp_directory_path() /
@@ -95,8 +90,7 @@ protected:
     WholeRun Play() {
         const std::string command =
             std::string(MARROWVALE_BINARY) + " --headless --autoplay --fixed-dt 0.0166667 --prefs " + prefs.string() +
-            " --mode " + GetParam().mode + " --seed " + std::to_string(GetParam().seed) +
-            (GetParam().extraHealth > 0 ? ToughContent(GetParam().extraHealth) : "") + " 2>/dev/null";
+            " --mode " + GetParam().mode + " --seed " + std::to_string(GetParam().seed) + " 2>/dev/null";
         const test::CommandResult result = test::RunShellCommand(command);
         output = result.output;
         status = result.status;
@@ -132,30 +126,8 @@ protected:
         return run;
     }
 
-    /// The shipped content with a starting effect of `extraHealth` maximum health for every character.
-    std::string ToughContent(int extraHealth) const {
-        std::filesystem::remove_all(data);
-        std::filesystem::copy(MARROWVALE_DATA_DIR, data, std::filesystem::copy_options::recursive);
-        const auto edit = [&](const char* document, const auto& change) {
-            const std::filesystem::path path = data / "content" / document;
-            nlohmann::json content = nlohmann::json::parse(std::ifstream(path));
-            change(content);
-            std::ofstream(path) << content.dump();
-        };
-        edit("effects.json", [&](nlohmann::json& content) {
-            content["AllEffects"].push_back(
-                {{"Id", "c_Tough"}, {"Kind", "Effect"}, {"Key", "stat_max_hp"}, {"value", extraHealth}});
-        });
-        edit("characters.json", [](nlohmann::json& content) {
-            for (nlohmann::json& character : content["AllCharacter"])
-                character["Effects"].push_back("c_Tough");
-        });
-        return " --data-dir " + data.string();
-    }
-
     std::filesystem::path userData;
     std::filesystem::path prefs;
-    std::filesystem::path data;
     std::string output;
     int status = -1;
 };
@@ -253,10 +225,10 @@ TEST_P(RunModesE2ETest, AWholeRunPlaysItsWavesByTheModesRulesAndEndsAsTheLastWav
         << "the run's end is counted after its start";
 }
 
-// Seeds that show the most of each mode: Single reaches the boss wave, a tougher player goes past it in Endless,
-// Cooperation gets back a bot between waves, Live plays its three waves.
+// Seeds that show the most of each mode: Single reaches the boss wave, Endless goes past it, Cooperation gets back
+// a bot between waves, Live plays its three waves.
 INSTANTIATE_TEST_SUITE_P(PlayModes, RunModesE2ETest,
-                         ::testing::Values(ModeCase{"Single", 5, 0}, ModeCase{"Endless", 5, 0, 300},
+                         ::testing::Values(ModeCase{"Single", 5, 0}, ModeCase{"Endless", 1, 0},
                                            ModeCase{"Cooperation", 1, 5}, ModeCase{"Live", 5, 5}),
                          [](const auto& row) { return std::string(row.param.mode); });
 
