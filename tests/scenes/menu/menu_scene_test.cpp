@@ -6,7 +6,6 @@
 
 #include "core/framework/client_static_config.h"
 #include "core/framework/current_settings.h"
-#include "core/framework/current_settings.h"
 #include "core/framework/prefs_store.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
@@ -78,12 +77,11 @@ TEST_F(MenuSceneBuildTest, TheObjectsTheAutoplayBotTapsAreThereOnceEach) {
 class MenuScreenshotTest : public MenuSceneBuildTest, public ::testing::WithParamInterface<const char*> {
 protected:
     MenuScreenshotTest() : MenuSceneBuildTest(GetParam()) {
-        // The language the settings show is the settings' own, as in the game.
-        engine.Scenes()
-            .KeptScene()
-            .CreateObject("CurrentSettings")
-            .AddComponent<CurrentSettings>()
-            .UpdateLanguage(GetParam());
+        // The language the settings show is the settings' own, as in the game; they take one when they start.
+        CurrentSettings& settings =
+            engine.Scenes().KeptScene().CreateObject("CurrentSettings").AddComponent<CurrentSettings>();
+        Step();
+        settings.UpdateLanguage(GetParam());
     }
 };
 
