@@ -12,6 +12,8 @@ class PropCard final : public CardBase {
 public:
     /// The mix bonus card: unlocked during a mix run.
     static constexpr int MIX_BONUS_CARD = 100170;
+    /// The card a Live run gives the local player.
+    static constexpr int LIVE_CARD = 100123;
 
     int Level() const override { return PropLevel; }
     /// Unlocked from the start, as the mix bonus during a mix run, or once unlocked in the preferences.

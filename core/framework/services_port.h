@@ -13,6 +13,9 @@ class ClientConfigDocument;
 /// nothing is counted.
 class ServicesPort {
 public:
+    /// The ad kind of a rewarded video, the one kind that pays its viewer.
+    static constexpr int REWARDED_VIDEO = 3;
+
     virtual ~ServicesPort() = default;
 
     /// Sets the no-ads flag of the ad pause point.

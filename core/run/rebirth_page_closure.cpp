@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int REWARDED_VIDEO = 3;
-
 // The dialog is hidden only once the revive's frame is over, so the press that revived cannot reach the arena.
 engine::Routine Rebirth(engine::Ref<MainService> service) {
     if (MainService* live = service.Get()) {
@@ -49,7 +47,7 @@ bool RebirthPageClosure::Open() {
 void RebirthPageClosure::OnWatchAd() {
     ServicesPort& services = Port<ServicesPort>::Get();
     services.SendEvent("RewardAD_Buy_Rebirth", "");
-    services.ShowAD(REWARDED_VIDEO, m_onAdRewarded, [weak = weak_from_this(), rewards = m_rewards] {
+    services.ShowAD(ServicesPort::REWARDED_VIDEO, m_onAdRewarded, [weak = weak_from_this(), rewards = m_rewards] {
         if (std::shared_ptr<RebirthPageClosure> offer = weak.lock()) offer->OnAdClosed(rewards);
     });
 }

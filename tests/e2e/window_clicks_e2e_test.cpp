@@ -11,7 +11,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/resources.h"
-#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/scene_catalog.h"
@@ -74,8 +73,6 @@ protected:
         Step(2);
     }
 
-    static void Press(const char* name);
-
     /// The shell script that starts the game in a window, clicks and waits for the arena.
     std::string Script(const std::vector<Click>& clicks) const {
         const std::filesystem::path log = folder / "game.log";
@@ -97,13 +94,6 @@ protected:
 
     std::filesystem::path folder;
 };
-
-void WindowClicksE2ETest::Press(const char* name) {
-    engine::SceneObject* object = engine::SceneManager::Get().Find(name);
-    auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
-    ASSERT_NE(button, nullptr) << name;
-    button->Press();
-}
 
 TEST_F(WindowClicksE2ETest, MouseClicksOnConsentMenuAndSelectionReachTheArena) {
     std::vector<Click> clicks;

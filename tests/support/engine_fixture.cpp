@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
 #include "engine/runner/screenshot.h"
+#include "engine/ui/button.h"
 #include "tests/support/process_state.h"
 
 namespace test {
@@ -24,6 +27,13 @@ void EngineTest::StepAndScreenshot(const std::string& name, float delta) {
     ASSERT_FALSE(error) << folder << ": " << error.message();
     const std::filesystem::path file = folder / (name + ".png");
     EXPECT_TRUE(engine::Screenshot::StepAndSave(engine, delta, file.string())) << file;
+}
+
+void EngineTest::Press(std::string_view name) {
+    engine::SceneObject* object = engine::SceneManager::Get().Find(name);
+    engine::ui::Button* button = object != nullptr ? object->GetComponent<engine::ui::Button>() : nullptr;
+    ASSERT_NE(button, nullptr) << "no active button " << name;
+    button->Press();
 }
 
 }  // namespace test

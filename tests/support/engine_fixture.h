@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/engine.h"
 
@@ -28,6 +29,9 @@ protected:
     /// Steps one frame drawn by the software backend at the window's size and saves it as
     /// `<build folder>/screenshots/<name>.png`, for people to look at; a test failure when it cannot be saved.
     void StepAndScreenshot(const std::string& name, float delta = FRAME);
+
+    /// Presses the active button named `name` as a player would; a test failure when there is none.
+    static void Press(std::string_view name);
 
     engine::SceneObject& Create(std::string name = "Object") { return scene.CreateObject(std::move(name)); }
 

@@ -9,9 +9,7 @@
 #include "core/players/player_references.h"
 #include "core/run/game_manager.h"
 #include "core/run/player_run_data.h"
-#include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
-#include "engine/ui/button.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/training_ground.h"
 #include "scenes/startup/process_owners.h"
@@ -52,13 +50,6 @@ std::shared_ptr<StructureEffect> RunSceneTest::ShippedStructure(const char* id) 
     auto effect = std::dynamic_pointer_cast<StructureEffect>(GameData::Instance()->FindEffect(id));
     EXPECT_NE(effect, nullptr) << id;
     return effect;
-}
-
-void RunSceneTest::Press(std::string_view name) {
-    engine::SceneObject* object = engine::SceneManager::Get().Find(name);
-    engine::ui::Button* button = object != nullptr ? object->GetComponent<engine::ui::Button>() : nullptr;
-    ASSERT_NE(button, nullptr) << "no active button " << name;
-    button->Press();
 }
 
 }  // namespace test

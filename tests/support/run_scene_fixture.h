@@ -25,8 +25,6 @@ protected:
     /// Gives the local player `health` that lasts: kills level it up, and every stat change reloads its maximum
     /// health from the run data, so the run data holds it too.
     static void ToughenPlayer(int health);
-    /// Presses the active button named `name` as a player would; a test failure when there is none.
-    static void Press(std::string_view name);
     /// The shipped structure effect `id` (a failure when the content lacks it).
     static std::shared_ptr<StructureEffect> ShippedStructure(const char* id);
 

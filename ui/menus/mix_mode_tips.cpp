@@ -10,11 +10,7 @@
 #include "engine/ui/text.h"
 #include "ui/menus/ui_choice_page.h"
 
-namespace {
-
-constexpr int REWARDED_VIDEO = 3;
-
-}  // namespace
+namespace {}  // namespace
 
 void MixModeTips::Show(UIChoicePage& page) {
     m_page = page;
@@ -29,7 +25,7 @@ bool MixModeTips::IsShown() const {
 
 void MixModeTips::OnClickAd() {
     engine::Ref<MixModeTips> self = *this;
-    Port<ServicesPort>::Get().ShowAD(REWARDED_VIDEO, [self] {
+    Port<ServicesPort>::Get().ShowAD(ServicesPort::REWARDED_VIDEO, [self] {
         if (MixModeTips* dialog = self.Get()) dialog->OnMixAdRewarded();
     });
 }

@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr int REWARDED_VIDEO = 3;
-
 template <class T>
 void SetShown(const engine::Ref<T>& part, bool shown) {
     if (T* object = part.Get()) object->GetSceneObject().SetActive(shown);
@@ -309,7 +307,7 @@ void UIChoicePage::ChooseCharacter(PlayerRunData& local, const std::shared_ptr<:
     }
     if (AppState::Instance().IsLive() && !PlayerRunData::IsMixRun) {
         local.SetInt("stat_max_hp", local.GetInt("stat_max_hp") * LIVE_MAX_HP_FACTOR);
-        local.AddItem(data ? data->FindCard(LIVE_CARD) : nullptr);
+        local.AddItem(data ? data->FindCard(PropCard::LIVE_CARD) : nullptr);
     }
     UICardBase* view = CharacterCard.Get();
     if (view) view->OnFirstChoice(true);
@@ -471,7 +469,7 @@ void UIChoicePage::OnClickCharacterRewardAd() {
     // The player may move to another tile while the ad plays: the reward goes to the one pressed for.
     engine::Ref<UIChoicePage> self = *this;
     engine::Ref<UIItemBase> pressed = *tile;
-    Port<ServicesPort>::Get().ShowAD(REWARDED_VIDEO, [self, character, pressed] {
+    Port<ServicesPort>::Get().ShowAD(ServicesPort::REWARDED_VIDEO, [self, character, pressed] {
         if (UIChoicePage* page = self.Get()) page->OnCharacterAdRewarded(character, pressed);
     });
 }

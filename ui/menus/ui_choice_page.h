@@ -35,7 +35,6 @@ class Toggle;
 class UIChoicePage final : public engine::Component, public LobbyHost {
 public:
     /// The card every Live run adds after the character.
-    static constexpr int LIVE_CARD = 100123;
     static constexpr const char* RUN_SCENE = "GameLevel";
     static constexpr const char* MENU_SCENE = "Menu";
     static constexpr int ELITE_FIRST_WAVE = 10;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/cards/card_base.h"
+#include "combat/cards/prop_card.h"
 #include "core/content/game_data.h"
 #include "core/framework/client_static_config.h"
 #include "core/framework/port.h"
@@ -53,7 +54,7 @@ void UIPropLock::OnClickAd() {
     UIPropLockItem* tile = m_selected.Get();
     if (!tile || !tile->GetCardBase()) return;
     PropUnlockAdReward reward(*this, *tile);
-    Port<ServicesPort>::Get().ShowAD(REWARDED_VIDEO, [reward]() mutable { reward.OnUnlockAdRewarded(); });
+    Port<ServicesPort>::Get().ShowAD(ServicesPort::REWARDED_VIDEO, [reward]() mutable { reward.OnUnlockAdRewarded(); });
 }
 
 void UIPropLock::SetSelect(UIPropLockItem& tile) {
@@ -78,7 +79,7 @@ UIPropLockItem* UIPropLock::SelectedTile() const {
 
 bool UIPropLock::InitBaseCard(std::shared_ptr<CardBase> card, int index) {
     if (!card || card->IsDefaultLock()) return false;
-    if (card->CardNumber == MIX_BONUS_CARD || card->CardNumber == LIVE_CARD) return false;
+    if (card->CardNumber == PropCard::MIX_BONUS_CARD || card->CardNumber == PropCard::LIVE_CARD) return false;
     if (m_listed.contains(card->ItemName)) return false;
     UIPropLockItem* tile =
         static_cast<size_t>(index) < m_items.size() ? m_items[static_cast<size_t>(index)].Get() : MakeTile();

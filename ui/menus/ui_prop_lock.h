@@ -23,11 +23,6 @@ class Text;
 /// rewarded ads watched toward it; `ClientStaticConfig::PropLockPrice` ads unlock it for good.
 class UIPropLock final : public UIMenuBase {
 public:
-    /// Never listed: the mix-run bonus card and the card every Live run adds.
-    static constexpr int MIX_BONUS_CARD = 100170;
-    static constexpr int LIVE_CARD = 100123;
-    static constexpr int REWARDED_VIDEO = 3;
-
     /// Lists the cards again, reusing the tiles, and selects the first.
     void Init() override;
     /// Pops the menu, then goes back to the scene it was opened from.

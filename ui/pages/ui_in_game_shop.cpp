@@ -43,7 +43,6 @@ namespace {
 engine::Ref<UIInGameShop> s_instance;
 
 // Rewarded videos are ad kind 3.
-constexpr int REWARDED_VIDEO = 3;
 constexpr engine::Vector2 PANEL_CORNER{1.0f, 1.0f};
 constexpr engine::Vector2 LANDSCAPE_PANEL_POSITION{-5.0f, -85.0f};
 constexpr engine::Vector2 PORTRAIT_PANEL_POSITION{0.0f, 400.0f};
@@ -83,7 +82,7 @@ struct ShopAdPurchaseClosure {
     void OnYes() const {
         Port<ServicesPort>::Get().SendEvent("RewardAD_Buy_Assets", "");
         ShopAdPurchaseClosure reward = *this;
-        Port<ServicesPort>::Get().ShowAD(REWARDED_VIDEO, [reward] {
+        Port<ServicesPort>::Get().ShowAD(ServicesPort::REWARDED_VIDEO, [reward] {
             if (UIInGameShop* page = reward.shop.Get()) page->OnAdPurchaseRewarded(reward.buy_assets_need_ad);
         });
     }

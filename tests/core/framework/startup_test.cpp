@@ -10,7 +10,6 @@
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 #include "engine/io/web_request.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scenes/scene_catalog.h"
 #include "services/ads/ad_mgr.h"
@@ -81,12 +80,6 @@ protected:
         Step();
     }
     FirstScene& Startup() { return *engine.Scenes().FindObjectOfType<FirstScene>(); }
-    /// Presses the page's button as a click would.
-    void Press(std::string_view name) {
-        engine::SceneObject* button = engine.Scenes().Find(name);
-        ASSERT_NE(button, nullptr) << name;
-        button->GetComponent<engine::ui::Button>()->Press();
-    }
 };
 
 TEST_F(StartupTest, TheConsentPageWaitsOnAFirstStartAndIsPassedAtOnceAfterAgreeing) {

@@ -22,13 +22,12 @@ namespace {
 class PayingServices final : public ServicesPort {
 public:
     bool ShowAD(int kind, std::function<void()> onReward, std::function<void()> onClose) override {
-        if (kind == REWARDED_VIDEO) ++rewarded;
+        if (kind == ServicesPort::REWARDED_VIDEO) ++rewarded;
         if (onReward) onReward();
         if (onClose) onClose();
         return true;
     }
 
-    static constexpr int REWARDED_VIDEO = 3;
     int rewarded = 0;
 };
 

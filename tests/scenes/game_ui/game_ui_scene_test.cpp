@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/cards/prop_card.h"
 #include "core/content/game_data.h"
 #include "core/run/player_manager.h"
 #include "engine/core/scene_object.h"
@@ -55,8 +56,8 @@ TEST_P(GameUISceneTest, TheShippedContentListsItsLockableWeaponsAsNumberedTilesA
         const std::string name = "PropLockItem" + std::to_string(i);
         EXPECT_EQ(test::ObjectsNamed(name), 1) << name;
         const int number = menu->Tiles()[i]->GetCardBase()->CardNumber;
-        EXPECT_NE(number, UIPropLock::MIX_BONUS_CARD);
-        EXPECT_NE(number, UIPropLock::LIVE_CARD);
+        EXPECT_NE(number, PropCard::MIX_BONUS_CARD);
+        EXPECT_NE(number, PropCard::LIVE_CARD);
     }
 }
 

@@ -189,7 +189,7 @@ TEST_F(UIChoicePageTest, ALiveRunOffersBotCharactersAndAllowedWeaponsAndMultipli
     const int health = Local().GetInt("stat_max_hp") + Data().FindEffect("c_Wanderer_0")->value;
     Choose(WANDERER, "CharacterCardSelect");
     EXPECT_EQ(Local().GetInt("stat_max_hp"), health * UIChoicePage::LIVE_MAX_HP_FACTOR);
-    EXPECT_TRUE(Holds(Local().Items, UIChoicePage::LIVE_CARD));
+    EXPECT_TRUE(Holds(Local().Items, PropCard::LIVE_CARD));
     EXPECT_EQ(ShownCards(), (std::vector<int>{2001, 2121, 2021})) << "2011 is barred in Live";
     EXPECT_FALSE(Shown("EndLessToggle"));
     Choose(2001, "WeaponCardSelect");

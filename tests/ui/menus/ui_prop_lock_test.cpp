@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "combat/cards/prop_card.h"
 #include "core/content/game_data.h"
 #include "core/framework/client_static_config.h"
 #include "core/framework/prefs_store.h"
+#include "core/framework/services_port.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/io/player_prefs.h"
@@ -45,8 +47,8 @@ protected:
         data->LevelColors = {{0.3f, 0.3f, 0.3f, 1.0f}, {0.2f, 0.4f, 0.8f, 1.0f}};
         data->AllWeapon = {Lockable(101, "Sword"), MakeWeapon(201, "Fist", AttackType::SWEEP, {}),
                            Lockable(102, "Sword", 2), Lockable(301, "Axe")};
-        data->AllProp = {MakeItem(401, {}), LockableItem(UIPropLock::MIX_BONUS_CARD),
-                         LockableItem(UIPropLock::LIVE_CARD), LockableItem(501)};
+        data->AllProp = {MakeItem(401, {}), LockableItem(PropCard::MIX_BONUS_CARD), LockableItem(PropCard::LIVE_CARD),
+                         LockableItem(501)};
         GameData::SetInstance(std::move(data));
         ClientStaticConfig::Instance().PropLockPrice = 3;
     }
@@ -101,7 +103,7 @@ TEST_F(UIPropLockTest, TheLastAdOfThePriceUnlocksTheCardAndHidesTheAdPanel) {
     UIPropLock& menu = Open();
     EXPECT_EQ(menu.TxtLockAd->GetText(), "(2/3)");
     Press("PropLockAd");
-    ASSERT_EQ(services->kinds, std::vector<int>{UIPropLock::REWARDED_VIDEO});
+    ASSERT_EQ(services->kinds, std::vector<int>{ServicesPort::REWARDED_VIDEO});
     Reward(0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Sword_LOCK"), 1);
     EXPECT_EQ(Progress("Sword"), 0);
