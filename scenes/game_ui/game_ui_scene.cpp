@@ -28,7 +28,6 @@ using engine::Vector2;
 
 using namespace anchors;
 
-constexpr engine::Color BACKDROP{0.09f, 0.08f, 0.11f, 1.0f};
 constexpr engine::Color SELECT_FRAME{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr engine::Color UNLOCK_MARK{0.3f, 0.8f, 0.4f, 1.0f};
 constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
@@ -114,7 +113,7 @@ void BuildAdPanel(engine::SceneObject& menuRoot, UIPropLock& menu) {
 
 void BuildPropLock(engine::SceneObject& manager) {
     engine::SceneObject& root = ViewParts::Fill(manager, "UIPropLock");
-    ViewParts::Panel(root, BACKDROP);
+    ViewParts::Panel(root, ViewParts::BACKDROP);
     auto& menu = root.AddComponent<UIPropLock>();
     menu.MenuID = MenuType::PropLock;
     engine::SceneObject& title = ViewParts::Box(root, "Title", TOP, {0.0f, -45.0f}, {700.0f, 60.0f});

@@ -25,7 +25,6 @@ using engine::Vector2;
 
 using namespace anchors;
 
-constexpr engine::Color BACKDROP{0.09f, 0.08f, 0.11f, 1.0f};
 constexpr Vector2 MODE_BUTTON_SIZE{320.0f, 70.0f};
 constexpr float MODE_BUTTON_STEP = 90.0f;
 constexpr Vector2 ROW_BUTTON_SIZE{160.0f, 56.0f};
@@ -185,7 +184,7 @@ void MenuScene::Build(engine::Scene& scene) {
     engine::SceneObject& canvas = scene.CreateObject("MenuCanvas");
     canvas.AddComponent<engine::ui::Canvas>();
     engine::SceneObject& root = ViewParts::Fill(canvas, "MenuUI");
-    ViewParts::Panel(root, BACKDROP);
+    ViewParts::Panel(root, ViewParts::BACKDROP);
     auto& menu = root.AddComponent<MenuUI>();
     Title(root, "Txt_Menu_Title", {0.0f, -90.0f}, 54);
     BuildAdProgress(root, menu);

@@ -12,13 +12,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/views/view_parts.h"
 
 namespace {
 
 constexpr const char* WORDS = "scenes/Startup";
-constexpr engine::Color BACKDROP{0.09f, 0.08f, 0.11f, 1.0f};
 constexpr engine::Color BUTTON{0.36f, 0.62f, 0.45f, 1.0f};
-constexpr engine::Color INK{0.96f, 0.94f, 0.9f, 1.0f};
 constexpr engine::Vector2 BUTTON_SIZE{300.0f, 64.0f};
 constexpr int BUTTON_FONT = 24;
 
@@ -56,7 +55,7 @@ engine::SceneObject& StartupPage::Create(engine::Scene& scene, std::string name)
     engine::SceneObject& backdrop = root.CreateChild("Backdrop");
     auto& rect = engine::ui::RectTransform::Of(backdrop);
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    backdrop.AddComponent<engine::ui::Image>().SetColor(BACKDROP);
+    backdrop.AddComponent<engine::ui::Image>().SetColor(ViewParts::BACKDROP);
     return backdrop;
 }
 
@@ -65,7 +64,7 @@ engine::ui::Text& StartupPage::AddText(engine::SceneObject& parent, std::string 
     auto& label = Box(parent, "Text", position, size).AddComponent<engine::ui::Text>();
     label.SetText(std::move(text));
     label.SetFontSize(fontSize);
-    label.SetColor(INK);
+    label.SetColor(ViewParts::INK);
     label.SetWrap(true);
     label.SetAlignment(engine::ui::TextAnchor::MIDDLE_CENTER);
     label.SetRaycastTarget(false);

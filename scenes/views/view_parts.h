@@ -24,6 +24,8 @@ class ViewParts final {
 public:
     static constexpr int LABEL_FONT = 20;
     static constexpr engine::Color INK{0.96f, 0.94f, 0.9f, 1.0f};
+    /// Behind the whole screen of the start-up and menu scenes.
+    static constexpr engine::Color BACKDROP{0.09f, 0.08f, 0.11f, 1.0f};
     static constexpr engine::Color PANEL{0.1f, 0.09f, 0.13f, 0.94f};
     static constexpr engine::Color DIMMER{0.0f, 0.0f, 0.0f, 0.7f};
     static constexpr engine::Color CONFIRM{0.3f, 0.6f, 0.38f, 1.0f};
