@@ -71,7 +71,7 @@ JavaValue SimulatedAdNetwork::CallStatic(std::string_view method, const std::vec
             Load(format, args);
             return {};
         }
-        if (Names(row.has, method)) return Has(format);
+        if (Names(row.has, method)) return Has(method);
         if (Names(row.show, method)) return Show(format);
         if (Names(row.close, method)) {
             Close(format);
@@ -141,8 +141,12 @@ void SimulatedAdNetwork::Load(size_t format, const std::vector<JavaValue>& args)
     RunDue();
 }
 
-bool SimulatedAdNetwork::Has(size_t format) const {
-    return m_bound && !m_cache[format].empty();
+bool SimulatedAdNetwork::Has(std::string_view method) const {
+    // Formats that share one "has" method share its answer, as one cache flag would give.
+    for (size_t format = 0; format < m_row.formats.size(); ++format) {
+        if (m_row.formats[format].has == method && !m_cache[format].empty()) return m_bound;
+    }
+    return false;
 }
 
 JavaValue SimulatedAdNetwork::Show(size_t format) {

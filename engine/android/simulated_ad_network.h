@@ -22,8 +22,9 @@ class SimulatedAdPanel;
 ///
 /// Formats shared by several managers: a load goes to the target whose placement tag its placement id contains,
 /// otherwise to the format's first target. Ads are cached per placement id (a second load of a cached placement
-/// refreshes it); "has" answers whether any ad of the format is cached, and a show plays the first target's ad
-/// when one is cached, else the most recently cached one, with the callbacks of the target that loaded it.
+/// refreshes it); "has" answers whether any ad of the formats that share that method is cached, and a show
+/// plays the first target's ad when one is cached, else the most recently cached one, with the callbacks of the
+/// target that loaded it.
 ///
 /// With the panel on (a window without the autoplay bot), a show whose script plays opens the simulated ad
 /// panel instead of playing its timed events: "shown" at once, then the script's completion or skip at the end
@@ -75,7 +76,7 @@ private:
 
     void Bind(const std::vector<JavaValue>& args);
     void Load(size_t format, const std::vector<JavaValue>& args);
-    bool Has(size_t format) const;
+    bool Has(std::string_view method) const;
     JavaValue Show(size_t format);
     void Close(size_t format);
     void Loaded(const Scheduled& load);

@@ -22,6 +22,7 @@
 #include "services/ads/ad_mgr_listener.h"
 #include "services/ads/ad_show_dispatcher.h"
 #include "services/ads/advertisement.h"
+#include "services/ads/networks/ad_network_settings.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
 #include "ui/menus/ui_managers.h"
@@ -47,6 +48,7 @@ void ResetProcessState() {
     ADManagerRegistry::Reset();
     Advertisement::Reset();
     AnalyticsSettings::Reset();
+    AdNetworkSettings::Reset();
     UmengSDKHost::Reset();
     EmojiTable::Reset();
     UIManagers::Reset();

@@ -7,6 +7,7 @@
 
 #include "services/ads/ad_mgr.h"
 #include "services/ads/ad_mgr_listener.h"
+#include "services/ads/iad_manager.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr std::string_view DEBUG_LINE_PREFIX = "from android/ios, ";
 constexpr std::string_view NO_ACTIVITY = "no current activity";
 constexpr size_t MAX_BRIDGE_ARGS = 3;
 
-using BridgeValue = std::variant<int32_t, std::string, AndroidJavaObject>;
+using BridgeValue = std::variant<int32_t, bool, std::string, AndroidJavaObject>;
 
 // The bridge class takes typed arguments, a descriptor lists them at run time: each one is unwrapped in turn.
 template <class R, class... Done>
@@ -67,6 +68,12 @@ R Call(const AndroidJavaClass& bridge, const BridgeCall& call, const ADBridgeLin
             case BridgeArg::Kind::Int:
                 values.emplace_back(arg.number);
                 break;
+            case BridgeArg::Kind::Text:
+                values.emplace_back(arg.text);
+                break;
+            case BridgeArg::Kind::Bool:
+                values.emplace_back(arg.number != 0);
+                break;
         }
     }
     return CallWith<R>(bridge, call.method, values);
@@ -107,34 +114,82 @@ void ADBridgeLink::InitSDK(const BridgedManagerView& manager) {
         LogFailure(manager, network.initFailure, NO_ACTIVITY);
         return;
     }
-    Guarded(manager, network.initFailure, [&] {
-        // Stored at once: a failing enableDebug or bind leaves the manager bound.
+    try {
         bridge.emplace(network.javaClass);
-        if (network.debugSwitch == BridgedNetwork::DebugSwitch::WhileDebug && manager.isDebug)
-            bridge->CallStatic("enableDebug", true, true);
+    } catch (const AndroidJavaException& e) {
+        if (network.missingClass) {
+            Write(manager, *network.missingClass);
+        } else {
+            LogFailure(manager, network.initFailure, e.what());
+        }
+        return;
+    }
+    // The handle is kept: a failing enableDebug or bind leaves the manager bound.
+    const bool bound = Guarded(manager, network.initFailure, [&] {
+        switch (network.debugSwitch) {
+            case BridgedNetwork::DebugSwitch::None:
+                break;
+            case BridgedNetwork::DebugSwitch::WhileDebug:
+                if (manager.isDebug) bridge->CallStatic("enableDebug", true, true);
+                break;
+            case BridgedNetwork::DebugSwitch::Always:
+                bridge->CallStatic("enableDebug", manager.isDebug, manager.isDebug);
+                break;
+        }
         Call<void>(*bridge, network.bind, *this, manager, {.activity = &*activity});
     });
+    if (bound && manager.descriptor.initLog) Write(manager, *manager.descriptor.initLog);
+}
+
+void ADBridgeLink::SetDefaults(const BridgedManagerDescriptor& descriptor) {
+    const AdNetworkSettings& settings = AdNetworkSettings::Instance();
+    if (descriptor.defaultAppKey) appKey = settings.*descriptor.defaultAppKey;
+    if (descriptor.defaultPosId) posId = settings.*descriptor.defaultPosId;
 }
 
 void ADBridgeLink::LogLoad(const BridgedManagerView& manager) const {
-    if (!manager.descriptor.loadLog.empty()) engine::Log::Info("{}{}", manager.name, manager.descriptor.loadLog);
+    LogLoadAt(manager, PlacementCalls::LoadLogAt::BeforeBudget);
 }
 
 void ADBridgeLink::Load(const BridgedManagerView& manager, const std::string& userId) {
     const PlacementCalls& calls = manager.descriptor.calls;
-    if (!calls.load || manager.loadTimesLeft < 1 || !bridge) return;
+    if (manager.loadTimesLeft < 1) return;
+    LogLoadAt(manager, PlacementCalls::LoadLogAt::WithTries);
+    if (!bridge) {
+        if (calls.unboundLog) Write(manager, *calls.unboundLog);
+        return;
+    }
+    if (!calls.load) return;
+    if (calls.loadNeedsPosId && posId.empty()) {
+        engine::Log::Warning("{}: no placement id is set; nothing is loaded", manager.name);
+        return;
+    }
+    LogLoadAt(manager, PlacementCalls::LoadLogAt::WithCall);
     Guarded(manager, calls.loadFailure, [&] { Call<void>(*bridge, *calls.load, *this, manager, {.userId = userId}); });
 }
 
+void ADBridgeLink::LogShow(const BridgedManagerView& manager) const {
+    if (manager.descriptor.calls.showLog) Write(manager, *manager.descriptor.calls.showLog);
+}
+
 bool ADBridgeLink::Show(const BridgedManagerView& manager) {
-    if (!bridge) return false;
     const PlacementCalls& calls = manager.descriptor.calls;
+    if (!bridge) {
+        if (calls.unboundLog) Write(manager, *calls.unboundLog);
+        return false;
+    }
+    if (!calls.show) return false;
+    if (calls.nothingCached != PlacementCalls::WhenNothingCached::Show && !Has(manager)) {
+        if (calls.nothingCached == PlacementCalls::WhenNothingCached::Load)
+            manager.manager.ADLoad(calls.nothingCachedUserId, false);
+        return false;
+    }
     bool shown = false;
     const bool answered = Guarded(manager, calls.showFailure, [&] {
         if (calls.showAnswer == PlacementCalls::ShowAnswer::Bridge) {
-            shown = Call<bool>(*bridge, calls.show, *this, manager, {});
+            shown = Call<bool>(*bridge, *calls.show, *this, manager, {});
         } else {
-            Call<void>(*bridge, calls.show, *this, manager, {});
+            Call<void>(*bridge, *calls.show, *this, manager, {});
             shown = true;
         }
     });
@@ -148,11 +203,11 @@ void ADBridgeLink::Close(const BridgedManagerView& manager) {
     Guarded(manager, calls.closeFailure, [&] { Call<void>(*bridge, *calls.close, *this, manager, {}); });
 }
 
-bool ADBridgeLink::HasCachedAll(const BridgedManagerView& manager) {
-    if (!bridge) return false;
+bool ADBridgeLink::Has(const BridgedManagerView& manager) {
     const PlacementCalls& calls = manager.descriptor.calls;
+    if (!bridge || !calls.has) return false;
     bool cached = false;
-    Guarded(manager, calls.hasFailure, [&] { cached = Call<bool>(*bridge, calls.has, *this, manager, {}); });
+    Guarded(manager, calls.hasFailure, [&] { cached = Call<bool>(*bridge, *calls.has, *this, manager, {}); });
     return cached;
 }
 
@@ -165,11 +220,13 @@ bool ADBridgeLink::Receive(const BridgedManagerView& manager, std::string_view m
 
 void ADBridgeLink::Run(const BridgedManagerView& manager, const CallbackRow& row, const std::string& text) {
     if (!row.debugLineAfterReport) WriteDebugLine(manager, row, text);
+    if (row.line && !row.line->afterReport) WriteLine(manager, *row.line, text);
     if (row.trigger && (manager.reportLoadFail || !row.gatedByReportLoadFail)) {
         if (ADMgr* ads = ADMgr::Instance())
             (ads->*row.trigger)(manager.descriptor.type, row.message.value_or(Masked(text)));
     }
     if (row.debugLineAfterReport) WriteDebugLine(manager, row, text);
+    if (row.line && row.line->afterReport) WriteLine(manager, *row.line, text);
     switch (row.completion) {
         case CallbackRow::Completion::None:
             break;
@@ -182,10 +239,28 @@ void ADBridgeLink::Run(const BridgedManagerView& manager, const CallbackRow& row
             manager.m_IsCompleted = false;
             break;
     }
+    Follow(manager, row.follow);
     if (row.then.empty()) return;
     const CallbackRow* next = FindRow(manager.descriptor, row.then);
     assert(next && next != &row && "a callback row goes on to another row of the same manager");
     if (next && next != &row) Run(manager, *next, text);
+}
+
+void ADBridgeLink::Follow(const BridgedManagerView& manager, CallbackRow::Follow follow) {
+    switch (follow) {
+        case CallbackRow::Follow::None:
+            return;
+        case CallbackRow::Follow::EndRequest:
+        case CallbackRow::Follow::EndRequestAndReload:
+            if (ADMgr* ads = ADMgr::Instance())
+                ads->TriggerADClose(manager.descriptor.type, std::string(CallbackRow::SHOW_FAILED));
+            if (follow == CallbackRow::Follow::EndRequestAndReload)
+                manager.manager.ADLoad(std::string(ADMgr::DEFAULT_USER), false);
+            return;
+        case CallbackRow::Follow::ReloadUnlessCompleted:
+            if (!manager.m_IsCompleted) manager.manager.ADLoad("", false);
+            return;
+    }
 }
 
 void ADBridgeLink::WriteDebugLine(const BridgedManagerView& manager, const CallbackRow& row,
@@ -207,6 +282,25 @@ void ADBridgeLink::LogFailure(const BridgedManagerView& manager, const FailureTe
                               std::string_view message) const {
     const std::string_view name = failure.named ? std::string_view(manager.name) : std::string_view();
     engine::Log::Write(failure.level, fmt::format("{}{}{}", name, failure.text, engine::Log::Excerpt(Masked(message))));
+}
+
+void ADBridgeLink::Write(const BridgedManagerView& manager, const LogLine& line) const {
+    const std::string_view name = line.named ? std::string_view(manager.name) : std::string_view();
+    engine::Log::Write(line.level, fmt::format("{}{}", name, line.text));
+}
+
+void ADBridgeLink::LogLoadAt(const BridgedManagerView& manager, PlacementCalls::LoadLogAt at) const {
+    for (const PlacementCalls::LoadLog& log : manager.descriptor.calls.loadLogs) {
+        if (log.at == at) Write(manager, log.line);
+    }
+}
+
+void ADBridgeLink::WriteLine(const BridgedManagerView& manager, const CallbackLine& line,
+                             const std::string& text) const {
+    if (line.debugOnly && !manager.isDebug) return;
+    const std::string_view name = line.named ? std::string_view(manager.name) : std::string_view();
+    const std::string message = line.withMessage ? engine::Log::Excerpt(Masked(text)) : std::string();
+    engine::Log::Write(line.level, fmt::format("{}{}{}", name, line.text, message));
 }
 
 std::string ADBridgeLink::Masked(std::string_view text) const {

@@ -41,25 +41,28 @@ public:
     /// Every show starts with the completion flag clear, so that a completion arriving after its ad's close is
     /// not handed over at the next ad's close.
     bool ADShow() override {
+        m_link.LogShow(View());
         CADManager<T>::ADShow();
         return m_link.Show(View());
     }
     void ADClose() override { m_link.Close(View()); }
-    bool HasCached() override { return HasCachedAll(); }
-    bool HasCachedAll() override { return m_link.HasCachedAll(View()); }
+    bool HasCached() override { return AsksHasCached() ? m_link.Has(View()) : HasCachedAll(); }
+    bool HasCachedAll() override { return AsksHasCached() ? false : m_link.Has(View()); }
 
     bool ReceiveMessage(std::string_view method, const std::string& text) override {
         return m_link.Receive(View(), method, text);
     }
 
 protected:
-    BridgedADManager() = default;
+    BridgedADManager() { m_link.SetDefaults(T::Descriptor()); }
+
+    BridgedManagerView View() {
+        return {T::Descriptor(),    *this, this->Name(), this->isDebug, this->reportLoadFail, this->loadTimesLeft,
+                this->m_IsCompleted};
+    }
 
 private:
-    BridgedManagerView View() {
-        return {T::Descriptor(),      this->Name(),        this->isDebug,
-                this->reportLoadFail, this->loadTimesLeft, this->m_IsCompleted};
-    }
+    static bool AsksHasCached() { return T::Descriptor().calls.cacheQuery == PlacementCalls::CacheQuery::HasCached; }
 
     ADBridgeLink m_link;
 };

@@ -19,11 +19,15 @@ BridgedNetwork CSJNetwork::Bridge() {
 
 PlacementCalls CSJNetwork::FullScreenCalls() {
     return {.load = BridgeCall{"loadFullScreenAd", {{Kind::PosId}, BridgeArg::Literal(VIDEO_LOAD_FLAG)}},
-            .show = {"showFullScreenAd", {}},
+            .show = BridgeCall{"showFullScreenAd", {}},
             .showAnswer = PlacementCalls::ShowAnswer::Bridge,
             .logsShowResult = true,
-            .has = {"hasFullScreenCachedFinished", {}},
+            .has = BridgeCall{"hasFullScreenCachedFinished", {}},
             .hasFailure = {"[CSJ FullScreen HasCachedAll] error: ", engine::LogLevel::ERROR, false}};
+}
+
+PlacementCalls::LoadLog CSJNetwork::LoadAdLog() {
+    return {{" loadAd"}, PlacementCalls::LoadLogAt::BeforeBudget};
 }
 
 FailureText CSJNetwork::DisplayLoadFailure() {

@@ -28,6 +28,8 @@ public:
     static BridgedNetwork Bridge();
     /// `loadFullScreenAd`, `showFullScreenAd` (answering whether it showed) and `hasFullScreenCachedFinished`.
     static PlacementCalls FullScreenCalls();
+    /// The manager's name and " loadAd" at every load, before the try budget.
+    static PlacementCalls::LoadLog LoadAdLog();
     /// The load failure of the banner and the interstitial: the name and the text run together.
     static FailureText DisplayLoadFailure();
 

@@ -8,8 +8,12 @@ const BridgedManagerDescriptor& CSJNewInterstitialADMgr::Descriptor() {
         .type = ADSDKType::CSJNewInterstitial,
         .style = ADStyle::Interstitial,
         .appName = std::string(CSJNetwork::APP_NAME),
-        .loadLog = " loadAd",
-        .calls = CSJNetwork::FullScreenCalls(),
+        .calls =
+            [] {
+                PlacementCalls calls = CSJNetwork::FullScreenCalls();
+                calls.loadLogs = {CSJNetwork::LoadAdLog()};
+                return calls;
+            }(),
         .callbacks = CSJNetwork::VideoCallbacks({.loadOk = "TTNewInterADLoadOk",
                                                  .loadFail = "TTNewInterADLoadFail",
                                                  .show = "TTNewInterADVideoShow",
