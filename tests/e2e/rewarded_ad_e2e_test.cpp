@@ -38,6 +38,7 @@
 #include "services/analytics/umeng_manager.h"
 #include "services/analytics/umeng_sdk_host.h"
 #include "services/platform_services.h"
+#include "tests/e2e/ad_services_fixture.h"
 #include "tests/support/analytics_records.h"
 #include "tests/support/run_scene_fixture.h"
 #include "ui/cards/ui_item_base.h"
@@ -55,55 +56,14 @@ using engine::android::ShowScript;
 using engine::android::SimulatedAdNetwork;
 using engine::android::SimulatedAdNetworks;
 
-constexpr char BUNDLED_CONFIG[] = "/config/Vantomel/ClientConfig/1.00/ClientDynamicConfig_17.json";
 // The stand-in dialog watches after two real seconds; the rewarded video then takes about one more.
 constexpr float OFFER_SECONDS = 6.0f;
 // Past the dispatcher's wait for an ad that reports nothing.
 constexpr float SILENT_AD_SECONDS = 70.0f;
 
-/// The run as the game reaches it: start-up's ad facade, reward listener and analytics host in the kept scene, the
-/// bundled configuration read by both, the simulated ad networks behind the Android side and the game's own
-/// services, with the preferences (and so the analytics records) in a folder of the test's own.
-class RewardedAdE2ETest : public test::RunSceneTest {
+/// A run with start-up's ad and analytics services on the bundled configuration.
+class RewardedAdE2ETest : public test::AdServicesTest<test::RunSceneTest> {
 protected:
-    RewardedAdE2ETest()
-        : userData(std::filesystem::temp_directory_path() /
-                   ("marrowvale-rewarded-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(userData);
-        std::filesystem::create_directories(userData);
-        engine.AddSystem(std::make_unique<engine::PreferenceStore>((userData / "prefs.db").string()));
-        SimulatedAdNetworks::Install(AndroidSide::Get(), {});
-        PlatformServices::Install();
-    }
-
-    /// Start-up's ad and analytics services; `throwingSubscriber` puts a listener that throws at every ad event
-    /// ahead of everyone else's.
-    void StartServices(bool throwingSubscriber = false) {
-        engine::SceneObject& kept = engine.Scenes().KeptScene().CreateObject("Services");
-        ADMgr& ads = kept.CreateChild("ADMgr").AddComponent<ADMgr>();
-        if (throwingSubscriber) {
-            for (ADMgr::AdEvent* event : {&ads.OnADLoadOk, &ads.OnADLoadFail, &ads.OnADShow, &ads.OnADClose,
-                                          &ads.OnADComplete, &ads.OnADClicked, &ads.OnADSkiped}) {
-                event->Add([](ADSDKType, const std::string&) { throw std::runtime_error("a broken listener"); });
-            }
-        }
-        kept.CreateChild("ADMgrListener").AddComponent<ADMgrListener>();
-        engine::SceneObject& analytics = kept.CreateChild("UmengSDKHost");
-        analytics.AddComponent<UmengSDKHost>();
-        analytics.AddComponent<UmengManager>();
-        Step();
-        std::ifstream in(std::string(MARROWVALE_DATA_DIR) + BUNDLED_CONFIG);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::optional<ClientConfigDocument> document = ClientConfigDocument::Parse(text);
-        ASSERT_TRUE(document.has_value());
-        Port<ServicesPort>::Get().InitAdSDK(*document);
-        ClientStaticConfig::SetInstance(ClientStaticConfig::FromDocument(*document));
-        Step(60);  // the first loads come back
-    }
-
-    ~RewardedAdE2ETest() override { std::filesystem::remove_all(userData); }
-
     SimulatedAdNetwork& Csj() { return *SimulatedAdNetworks::Of(AndroidSide::Get(), SimulatedAdNetworks::CSJ); }
 
     static FirstPlayerController& Player() {
@@ -122,15 +82,6 @@ protected:
         ASSERT_TRUE(Port<ADBuyUIPort>::Get().IsShown()) << "the rebirth offer opens";
         Press("RebirthOfferWatch");
     }
-
-    /// How many times each bridge method was called.
-    static int Calls(const char* method) {
-        const auto& calls = AndroidSide::Get().Calls();
-        return static_cast<int>(
-            std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.method == method; }));
-    }
-
-    std::filesystem::path userData;
 };
 
 TEST_F(RewardedAdE2ETest, ARewardedVideoThroughTheCsjBridgeRevivesTheDyingPlayerOnce) {
@@ -189,7 +140,7 @@ class RewardedAdFailureE2ETest : public RewardedAdE2ETest, public ::testing::Wit
 
 TEST_P(RewardedAdFailureE2ETest, TheOfferAlwaysEndsAndTheRunGoesOn) {
     Csj().SetDefaultScript(GetParam().script);
-    StartServices(GetParam().throwingSubscriber);
+    StartServices(BundledConfig(), GetParam().throwingSubscriber);
     DieWithAReviveLeft();
     ASSERT_TRUE(StepUntil(GetParam().seconds, [] { return !Port<ADBuyUIPort>::Get().IsShown(); }))
         << "the caller heard the ad's end";

@@ -26,6 +26,16 @@ protected:
             engine.Step(delta);
     }
 
+    /// Steps up to `seconds` until `done` holds; whether it did.
+    template <class Done>
+    bool StepUntil(float seconds, Done done) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
     /// Steps one frame drawn by the software backend at the window's size and saves it as
     /// `<build folder>/screenshots/<name>.png`, for people to look at; a test failure when it cannot be saved.
     void StepAndScreenshot(const std::string& name, float delta = FRAME);

@@ -27,16 +27,6 @@ protected:
     static void ToughenPlayer(int health);
     /// The shipped structure effect `id` (a failure when the content lacks it).
     static std::shared_ptr<StructureEffect> ShippedStructure(const char* id);
-
-    /// Steps up to `seconds` until `done` holds; whether it did.
-    template <class Done>
-    bool StepUntil(float seconds, Done done) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
 };
 
 }  // namespace test
