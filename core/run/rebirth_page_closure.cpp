@@ -45,10 +45,19 @@ bool RebirthPageClosure::Open() {
 }
 
 void RebirthPageClosure::OnWatchAd() {
+    // A second press while the offer's ad is on would be refused and end the offer before the ad could reward.
+    if (m_adOn) {
+        engine::Log::Info("rebirth offer: its ad is still on; the press waits for it");
+        return;
+    }
+    m_adOn = true;
     ServicesPort& services = Port<ServicesPort>::Get();
     services.SendEvent("RewardAD_Buy_Rebirth", "");
     services.ShowAD(ServicesPort::REWARDED_VIDEO, m_onAdRewarded, [weak = weak_from_this(), rewards = m_rewards] {
-        if (std::shared_ptr<RebirthPageClosure> offer = weak.lock()) offer->OnAdClosed(rewards);
+        if (std::shared_ptr<RebirthPageClosure> offer = weak.lock()) {
+            offer->m_adOn = false;
+            offer->OnAdClosed(rewards);
+        }
     });
 }
 

@@ -35,4 +35,5 @@ private:
     std::function<void()> m_onAdRewarded;
     int m_rewards = 0;
     bool m_open = false;
+    bool m_adOn = false;  // its ad was asked for and has not ended yet
 };

@@ -11,6 +11,7 @@
 #include "core/run/player_run_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "scenes/autoplay/autoplay_pilot.h"
 #include "scenes/autoplay/autoplay_tap.h"
@@ -49,6 +50,7 @@ void AutoplayPlayer::Install(uint32_t seed, std::string menuMode) {
 }
 
 void AutoplayPlayer::Update() {
+    if (engine::Time::realtimeSinceStartup() < m_watchingUntil) return;
     const engine::SceneManager& scenes = engine::SceneManager::Get();
     if (engine::Scene* active = scenes.GetActiveScene(); active != m_lookedIn.Get()) {
         m_lookedIn = active;
@@ -128,6 +130,7 @@ void AutoplayPlayer::Press(std::string_view button) {
     if (control) {
         engine::Log::Debug("autoplay: presses {}", button);
         control->Press();
+        if (button.ends_with("Watch")) m_watchingUntil = engine::Time::realtimeSinceStartup() + AD_WATCH_SECONDS;
     } else {
         engine::Log::Error("autoplay: no button {} on the page", button);
     }

@@ -30,6 +30,9 @@ public:
     /// Adds the bot to the scene kept across loads; `seed` (the run's) seeds its steering's choices. `menuMode` is
     /// the mode it chooses in the menu ("Single", "Endless", "Cooperation" or "Live"); none leaves the menu alone.
     static void Install(uint32_t seed, std::string menuMode);
+    /// After pressing a button that asks for an ad, the real seconds the bot waits for the ad to end, as a person
+    /// would watch it; the desktop's stand-in ads are over by then.
+    static constexpr float AD_WATCH_SECONDS = 2.0f;
 
     explicit AutoplayPlayer(std::string menuMode) : m_chooser(std::move(menuMode)) {}
 
@@ -46,6 +49,7 @@ private:
 
     int m_framesOnPage = 0;
     bool m_rerolledLevelUp = false;
+    float m_watchingUntil = 0.0f;  // real seconds
     // The pages live as long as their scenes: they are looked for again only when another scene becomes active.
     engine::Ref<engine::Scene> m_lookedIn;
     engine::Ref<PrivacyScene> m_privacy;

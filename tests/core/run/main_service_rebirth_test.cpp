@@ -265,4 +265,22 @@ TEST_F(MainServiceRebirthTest, ARewardOrAGiveUpAfterTheOfferIsOverChangesNothing
     EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 2);
 }
 
+TEST_F(MainServiceRebirthTest, PressingWatchAgainWhileItsAdIsOnAsksForNoSecondAdAndTheFirstStillRevives) {
+    auto owned = std::make_unique<HeldAdServices>();
+    HeldAdServices& ads = *owned;
+    Port<ServicesPort>::Install(std::move(owned));
+    PlayerRunData::RebirthsLeft = 1;
+    KillPlayer();
+    dialog->yes();
+    std::function<void()> firstClose = ads.close;
+    ads.close = nullptr;
+    dialog->yes();
+    EXPECT_FALSE(ads.close) << "no second ad is asked for";
+    EXPECT_FALSE(Finished());
+    ads.reward();
+    firstClose();
+    EXPECT_FALSE(player->IsDead) << "the first ad's reward revives";
+    EXPECT_EQ(PlayerRunData::RebirthsLeft, 0);
+}
+
 }  // namespace
