@@ -9,6 +9,8 @@
 #include "services/ads/networks/dy_reward.h"
 #include "services/ads/networks/oppo_interstitial_ad_mgr.h"
 #include "services/ads/networks/oppo_reward_ad_mgr.h"
+#include "services/ads/networks/pv_fullscreen_ad_mgr.h"
+#include "services/ads/networks/pv_reward_ad_mgr.h"
 #include "services/ads/networks/wx_banner.h"
 #include "services/ads/networks/wx_interstitial.h"
 #include "services/ads/networks/wx_reward.h"
@@ -24,6 +26,8 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     DYReward::RegisterManager(registry);
     OppoInterstitialADMgr::RegisterManager(registry);
     OppoRewardADMgr::RegisterManager(registry);
+    PVRewardADMgr::RegisterManager(registry);
+    PVFullscreenADMgr::RegisterManager(registry);
     WXBanner::RegisterManager(registry);
     WXInterstitial::RegisterManager(registry);
     WXReward::RegisterManager(registry);
