@@ -1,9 +1,10 @@
 #include "services/ads/networks/oppo_network.h"
 
+#include <utility>
+
 namespace {
 
 using Kind = BridgeArg::Kind;
-using DebugLine = CallbackRow::DebugLine;
 
 std::string Prefixed(std::string_view prefix, std::string_view text) {
     return std::string(prefix) + std::string(text);
@@ -29,31 +30,28 @@ PlacementCalls OppoNetwork::Calls(const FormatMethods& methods, std::string_view
             .hasFailure = {Prefixed(failurePrefix, " HasCached Error:"), engine::LogLevel::ERROR, false}};
 }
 
+CallbackRow OppoNetwork::Reported(std::string name, CallbackRow::Trigger trigger, std::string message) {
+    return {.name = std::move(name),
+            .trigger = trigger,
+            .message = std::move(message),
+            .debugLine = CallbackRow::DebugLine::None};
+}
+
 std::vector<CallbackRow> OppoNetwork::Callbacks(const CallbackMessages& messages, CallbackRow::Follow closeFollow) {
+    CallbackRow loadFail = Reported("ADLoadFail", &ADMgr::TriggerADLoadFail, messages.loadFail);
+    loadFail.gatedByReportLoadFail = true;
+    loadFail.line = CallbackLine{.text = messages.loadFailLine,
+                                 .level = engine::LogLevel::ERROR,
+                                 .withMessage = true,
+                                 .debugOnly = false,
+                                 .afterReport = true};
+    CallbackRow close = Reported("ADClose", &ADMgr::TriggerADClose, messages.close);
+    close.follow = closeFollow;
     return {
-        {.name = "ADLoadOk",
-         .trigger = &ADMgr::TriggerADLoadOk,
-         .message = messages.loadOk,
-         .debugLine = DebugLine::None},
-        {.name = "ADLoadFail",
-         .trigger = &ADMgr::TriggerADLoadFail,
-         .message = messages.loadFail,
-         .debugLine = DebugLine::None,
-         .line = CallbackLine{.text = messages.loadFailLine,
-                              .level = engine::LogLevel::ERROR,
-                              .withMessage = true,
-                              .debugOnly = false,
-                              .afterReport = true},
-         .gatedByReportLoadFail = true},
-        {.name = "ADShow", .trigger = &ADMgr::TriggerADShow, .message = messages.show, .debugLine = DebugLine::None},
-        {.name = "ADClick",
-         .trigger = &ADMgr::TriggerADClicked,
-         .message = messages.click,
-         .debugLine = DebugLine::None},
-        {.name = "ADClose",
-         .trigger = &ADMgr::TriggerADClose,
-         .message = messages.close,
-         .debugLine = DebugLine::None,
-         .follow = closeFollow},
+        Reported("ADLoadOk", &ADMgr::TriggerADLoadOk, messages.loadOk),
+        std::move(loadFail),
+        Reported("ADShow", &ADMgr::TriggerADShow, messages.show),
+        Reported("ADClick", &ADMgr::TriggerADClicked, messages.click),
+        std::move(close),
     };
 }

@@ -1,5 +1,8 @@
 #include "services/ads/networks/oppo_reward_ad_mgr.h"
 
+#include <utility>
+#include <vector>
+
 #include "services/ads/networks/oppo_network.h"
 
 namespace {
@@ -22,11 +25,9 @@ std::vector<CallbackRow> RewardCallbacks() {
                                                             .close = "ADVIDEO_CLOSE",
                                                             .loadFailLine = "AD RewardVideo LoadFail:"},
                                                            CallbackRow::Follow::ReloadUnlessCompleted);
-    rows.push_back({.name = "ADReward",
-                    .trigger = &ADMgr::TriggerADComplete,
-                    .message = "ADVideoComplete",
-                    .debugLine = CallbackRow::DebugLine::None,
-                    .completion = CallbackRow::Completion::Set});
+    CallbackRow reward = OppoNetwork::Reported("ADReward", &ADMgr::TriggerADComplete, "ADVideoComplete");
+    reward.completion = CallbackRow::Completion::Set;
+    rows.push_back(std::move(reward));
     return rows;
 }
 
