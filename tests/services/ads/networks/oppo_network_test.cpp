@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,10 @@ const CallbackCase CALLBACKS[] = {
     {REWARD, "ADReward", {Report("OnADComplete", 1202, "ADVideoComplete")}, Completion::Sets},
     {REWARD, "ADClose", {Report("OnADClose", 1202, "ADVIDEO_CLOSE")}, Completion::None, true},
 };
+
+void PrintTo(const CallbackCase& c, std::ostream* os) {
+    *os << c.manager.name << " " << c.callback;
+}
 
 class OppoCallbackTest : public OppoSceneTest, public testing::WithParamInterface<CallbackCase> {};
 
@@ -362,6 +367,10 @@ const InitFailure INIT_FAILURES[] = {
     {"activity fails", true, ActivityState::Throwing, "", "{} init error: ", false},
     {"no activity", true, ActivityState::Absent, "", "{} init error: ", false},
 };
+
+void PrintTo(const InitFailure& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OppoInitFailureTest : public OppoTest, public testing::WithParamInterface<InitFailure> {
 protected:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +124,10 @@ std::vector<std::string> Expected(const CallbackCase& c, bool isDebug, bool repo
         lines.push_back(line);
     }
     return lines;
+}
+
+void PrintTo(const CallbackCase& c, std::ostream* os) {
+    *os << c.manager.name << " " << c.row.callback;
 }
 
 class PVCallbackTest : public PVSceneTest, public testing::WithParamInterface<CallbackCase> {};
@@ -391,6 +396,10 @@ const InitFailure INIT_FAILURES[] = {
     {"activity fails", true, ActivityState::Throwing, "", " init sdk fail: ", LogLevel::WARNING, false},
     {"no activity", true, ActivityState::Absent, "", " init sdk fail: ", LogLevel::WARNING, false},
 };
+
+void PrintTo(const InitFailure& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PVInitFailureTest : public PVTest, public testing::WithParamInterface<InitFailure> {
 protected:
