@@ -7,6 +7,10 @@
 #include "services/ads/networks/dy_banner.h"
 #include "services/ads/networks/dy_interstitial.h"
 #include "services/ads/networks/dy_reward.h"
+#include "services/ads/networks/oppo_interstitial_ad_mgr.h"
+#include "services/ads/networks/oppo_reward_ad_mgr.h"
+#include "services/ads/networks/pv_fullscreen_ad_mgr.h"
+#include "services/ads/networks/pv_reward_ad_mgr.h"
 #include "services/ads/networks/wx_banner.h"
 #include "services/ads/networks/wx_interstitial.h"
 #include "services/ads/networks/wx_reward.h"
@@ -20,6 +24,10 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);
+    OppoInterstitialADMgr::RegisterManager(registry);
+    OppoRewardADMgr::RegisterManager(registry);
+    PVRewardADMgr::RegisterManager(registry);
+    PVFullscreenADMgr::RegisterManager(registry);
     WXBanner::RegisterManager(registry);
     WXInterstitial::RegisterManager(registry);
     WXReward::RegisterManager(registry);
