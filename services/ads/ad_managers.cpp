@@ -7,6 +7,10 @@
 #include "services/ads/networks/dy_banner.h"
 #include "services/ads/networks/dy_interstitial.h"
 #include "services/ads/networks/dy_reward.h"
+#include "services/ads/networks/gdt_banner_ad_mgr.h"
+#include "services/ads/networks/gdt_full_screen_ad_mgr.h"
+#include "services/ads/networks/gdt_inter_ad_mgr.h"
+#include "services/ads/networks/gdt_reward_ad_mgr.h"
 #include "services/ads/networks/google_banner_ad_mgr.h"
 #include "services/ads/networks/google_inter_ad_mgr.h"
 #include "services/ads/networks/google_reward_ad_mgr.h"
@@ -23,6 +27,10 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     GoogleRewardADMgr::RegisterManager(registry);
     GoogleInterADMgr::RegisterManager(registry);
     GoogleBannerADMgr::RegisterManager(registry);
+    GDTRewardADMgr::RegisterManager(registry);
+    GDTInterADMgr::RegisterManager(registry);
+    GDTBannerADMgr::RegisterManager(registry);
+    GDTFullScreenADMgr::RegisterManager(registry);
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);
