@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -73,6 +74,11 @@ std::vector<CallbackCase> CallbackCases() {
 }
 
 const std::vector<CallbackCase> CALLBACKS = CallbackCases();
+
+// Names a failing row in the test's output.
+void PrintTo(const CallbackCase& c, std::ostream* os) {
+    *os << c.manager.name << "." << c.callback;
+}
 
 // The lines a row writes in another build or with load failures not reported.
 std::vector<std::string> Expected(const CallbackCase& c, bool isDebug, bool reportLoadFail) {

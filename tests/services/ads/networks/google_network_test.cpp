@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -78,6 +79,11 @@ std::vector<CallbackCase> CallbackCases() {
 }
 
 const std::vector<CallbackCase> CALLBACKS = CallbackCases();
+
+// Names a failing row in the test's output.
+void PrintTo(const CallbackCase& c, std::ostream* os) {
+    *os << c.format.manager.name << "." << c.callback;
+}
 
 /// The reports, the debug lines (there should be none) and the lines that start with the manager's name.
 std::vector<std::string> Trace(const engine::LogCapture& log, const NetworkManager& manager) {
