@@ -7,6 +7,13 @@
 #include "services/ads/networks/dy_banner.h"
 #include "services/ads/networks/dy_interstitial.h"
 #include "services/ads/networks/dy_reward.h"
+#include "services/ads/networks/gdt_banner_ad_mgr.h"
+#include "services/ads/networks/gdt_full_screen_ad_mgr.h"
+#include "services/ads/networks/gdt_inter_ad_mgr.h"
+#include "services/ads/networks/gdt_reward_ad_mgr.h"
+#include "services/ads/networks/google_banner_ad_mgr.h"
+#include "services/ads/networks/google_inter_ad_mgr.h"
+#include "services/ads/networks/google_reward_ad_mgr.h"
 #include "services/ads/networks/oppo_interstitial_ad_mgr.h"
 #include "services/ads/networks/oppo_reward_ad_mgr.h"
 #include "services/ads/networks/pv_fullscreen_ad_mgr.h"
@@ -21,6 +28,13 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     CSJBannerADMgr::RegisterManager(registry);
     CSJInterstitialADMgr::RegisterManager(registry);
     CSJNewInterstitialADMgr::RegisterManager(registry);
+    GoogleRewardADMgr::RegisterManager(registry);
+    GoogleInterADMgr::RegisterManager(registry);
+    GoogleBannerADMgr::RegisterManager(registry);
+    GDTRewardADMgr::RegisterManager(registry);
+    GDTInterADMgr::RegisterManager(registry);
+    GDTBannerADMgr::RegisterManager(registry);
+    GDTFullScreenADMgr::RegisterManager(registry);
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);

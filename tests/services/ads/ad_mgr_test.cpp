@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/player_prefs.h"
+#include "services/ads/ad_manager_registry.h"
 #include "services/ads/ad_mgr_listener.h"
 #include "services/ads/ad_show_dispatcher.h"
 #include "tests/services/ads/fake_ad_managers.h"
@@ -33,6 +34,8 @@ std::vector<std::string> Messages(const engine::LogCapture& log, engine::LogLeve
 }
 
 TEST_F(ADMgrTest, ManagersAreTakenInDocumentOrderOnceEachAndOtherNamesSilently) {
+    // No class built: each manager named is one warning, whichever networks the game builds.
+    ADManagerRegistry::Use(ADManagerRegistry{});
     engine::LogCapture log;
     Ads().InitSDK(R"({"RebirthCount": 3, "Zeta": {"SetAPPKEY": "x"}, "GDTRewardADMgr": {"SetAPPKEY": "k"},
                       "KSRewardADMgr": {}, "GDTRewardADMgr": {"SetPOSID": "p"}})");
