@@ -1,4 +1,7 @@
 #include "services/ads/ad_manager_registry.h"
+#include "services/ads/networks/ad_union_banner_ad_mgr.h"
+#include "services/ads/networks/ad_union_interstitial_ad_mgr.h"
+#include "services/ads/networks/ad_union_video_ad_mgr.h"
 #include "services/ads/networks/csj_banner_ad_mgr.h"
 #include "services/ads/networks/csj_fullscreen_ad_mgr.h"
 #include "services/ads/networks/csj_interstitial_ad_mgr.h"
@@ -7,6 +10,10 @@
 #include "services/ads/networks/dy_banner.h"
 #include "services/ads/networks/dy_interstitial.h"
 #include "services/ads/networks/dy_reward.h"
+#include "services/ads/networks/meta_ad_banner_ad_mgr.h"
+#include "services/ads/networks/meta_ad_fullscreen_mgr.h"
+#include "services/ads/networks/meta_ad_interstitial_ad_mgr.h"
+#include "services/ads/networks/meta_ad_video_ad_mgr.h"
 #include "services/ads/networks/wx_banner.h"
 #include "services/ads/networks/wx_interstitial.h"
 #include "services/ads/networks/wx_reward.h"
@@ -17,6 +24,13 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     CSJBannerADMgr::RegisterManager(registry);
     CSJInterstitialADMgr::RegisterManager(registry);
     CSJNewInterstitialADMgr::RegisterManager(registry);
+    MetaAdBannerADMgr::RegisterManager(registry);
+    MetaAdFullscreenMgr::RegisterManager(registry);
+    MetaAdInterstitialADMgr::RegisterManager(registry);
+    MetaAdVideoADMgr::RegisterManager(registry);
+    ADUnionBannerADMgr::RegisterManager(registry);
+    ADUnionInterstitialADMgr::RegisterManager(registry);
+    ADUnionVideoADMgr::RegisterManager(registry);
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);
