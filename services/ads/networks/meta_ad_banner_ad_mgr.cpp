@@ -14,6 +14,7 @@ const BridgedManagerDescriptor& MetaAdBannerADMgr::Descriptor() {
                 PlacementCalls calls = MetaAdNetwork::Calls(
                     {.load = "adLoadBannerAd", .has = "hasBannerAdCachedFinished", .show = "adShowBannerAd"},
                     " Meta BannerAd show");
+                // The game logs the banner's load once more when a try is left.
                 calls.loadLogs.push_back({{" loadAd"}, PlacementCalls::LoadLogAt::WithTries});
                 return calls;
             }(),
