@@ -1,4 +1,7 @@
 #include "services/ads/ad_manager_registry.h"
+#include "services/ads/networks/ad_union_banner_ad_mgr.h"
+#include "services/ads/networks/ad_union_interstitial_ad_mgr.h"
+#include "services/ads/networks/ad_union_video_ad_mgr.h"
 #include "services/ads/networks/csj_banner_ad_mgr.h"
 #include "services/ads/networks/csj_fullscreen_ad_mgr.h"
 #include "services/ads/networks/csj_interstitial_ad_mgr.h"
@@ -14,6 +17,10 @@
 #include "services/ads/networks/google_banner_ad_mgr.h"
 #include "services/ads/networks/google_inter_ad_mgr.h"
 #include "services/ads/networks/google_reward_ad_mgr.h"
+#include "services/ads/networks/meta_ad_banner_ad_mgr.h"
+#include "services/ads/networks/meta_ad_fullscreen_mgr.h"
+#include "services/ads/networks/meta_ad_interstitial_ad_mgr.h"
+#include "services/ads/networks/meta_ad_video_ad_mgr.h"
 #include "services/ads/networks/oppo_interstitial_ad_mgr.h"
 #include "services/ads/networks/oppo_reward_ad_mgr.h"
 #include "services/ads/networks/pv_fullscreen_ad_mgr.h"
@@ -35,6 +42,13 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     GDTInterADMgr::RegisterManager(registry);
     GDTBannerADMgr::RegisterManager(registry);
     GDTFullScreenADMgr::RegisterManager(registry);
+    MetaAdBannerADMgr::RegisterManager(registry);
+    MetaAdFullscreenMgr::RegisterManager(registry);
+    MetaAdInterstitialADMgr::RegisterManager(registry);
+    MetaAdVideoADMgr::RegisterManager(registry);
+    ADUnionBannerADMgr::RegisterManager(registry);
+    ADUnionInterstitialADMgr::RegisterManager(registry);
+    ADUnionVideoADMgr::RegisterManager(registry);
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);
