@@ -1,6 +1,6 @@
 #include "services/ads/networks/ad_union_banner_ad_mgr.h"
 
-#include "services/ads/networks/adunion_network.h"
+#include "services/ads/networks/ad_union_network.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "services/ads/networks/ad_union_interstitial_ad_mgr.h"
 
-#include "services/ads/networks/adunion_network.h"
+#include "services/ads/networks/ad_union_network.h"
 
 const BridgedManagerDescriptor& ADUnionInterstitialADMgr::Descriptor() {
     static const BridgedManagerDescriptor descriptor{

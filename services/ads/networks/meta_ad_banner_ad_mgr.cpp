@@ -1,6 +1,6 @@
 #include "services/ads/networks/meta_ad_banner_ad_mgr.h"
 
-#include "services/ads/networks/metaad_network.h"
+#include "services/ads/networks/meta_ad_network.h"
 
 const BridgedManagerDescriptor& MetaAdBannerADMgr::Descriptor() {
     using Network = KeyedBridgeNetwork;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/ads/networks/metaad_network.h"
+#include "services/ads/networks/meta_ad_network.h"
 
 const BridgedManagerDescriptor& MetaAdFullscreenMgr::Descriptor() {
     static const BridgedManagerDescriptor descriptor{

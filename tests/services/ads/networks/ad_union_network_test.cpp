@@ -1,4 +1,4 @@
-#include "services/ads/networks/adunion_network.h"
+#include "services/ads/networks/ad_union_network.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/ads/networks/metaad_network.h"
+#include "services/ads/networks/meta_ad_network.h"
 
 #include <gtest/gtest.h>
 
