@@ -7,6 +7,9 @@
 #include "services/ads/networks/dy_banner.h"
 #include "services/ads/networks/dy_interstitial.h"
 #include "services/ads/networks/dy_reward.h"
+#include "services/ads/networks/ks_full_screen_ad_mgr.h"
+#include "services/ads/networks/ks_interstitial_ad_mgr.h"
+#include "services/ads/networks/ks_reward_ad_mgr.h"
 #include "services/ads/networks/wx_banner.h"
 #include "services/ads/networks/wx_interstitial.h"
 #include "services/ads/networks/wx_reward.h"
@@ -17,6 +20,9 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     CSJBannerADMgr::RegisterManager(registry);
     CSJInterstitialADMgr::RegisterManager(registry);
     CSJNewInterstitialADMgr::RegisterManager(registry);
+    KSRewardADMgr::RegisterManager(registry);
+    KSInterstitialADMgr::RegisterManager(registry);
+    KSFullScreenADMgr::RegisterManager(registry);
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);
