@@ -13,6 +13,9 @@
 #include "services/ads/networks/wx_banner.h"
 #include "services/ads/networks/wx_interstitial.h"
 #include "services/ads/networks/wx_reward.h"
+#include "services/ads/networks/xm_banner_ad_mgr.h"
+#include "services/ads/networks/xm_native_ad_mgr.h"
+#include "services/ads/networks/xm_video_ad_mgr.h"
 
 void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     CSJRewardADMgr::RegisterManager(registry);
@@ -23,6 +26,9 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     KSRewardADMgr::RegisterManager(registry);
     KSInterstitialADMgr::RegisterManager(registry);
     KSFullScreenADMgr::RegisterManager(registry);
+    XMBannerADMgr::RegisterManager(registry);
+    XMVideoADMgr::RegisterManager(registry);
+    XMNativeADMgr::RegisterManager(registry);
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);
