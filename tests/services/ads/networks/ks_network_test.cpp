@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,11 @@ const CallbackCase CALLBACKS[] = {
     {"OnADClose",
      [](const std::string&, int type) { return std::vector{Reported("OnADClose", type, "ADVIDEO_CLOSE")}; }},
 };
+
+// A failing row names its callback rather than its bytes.
+void PrintTo(const CallbackCase& c, std::ostream* os) {
+    *os << c.callback;
+}
 
 class KSCallbackTest : public KSSceneTest, public testing::WithParamInterface<CallbackCase> {};
 

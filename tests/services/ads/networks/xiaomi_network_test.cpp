@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,11 @@ const CallbackCase CALLBACKS[] = {
      "ADError",
      {WithText(NATIVE, "-XM Reward Show Fail", LogLevel::ERROR), Reported("OnADClose", 1303, "ADVIDEO_SHOW_FAIL")}},
 };
+
+// A failing row names its callback rather than its bytes.
+void PrintTo(const CallbackCase& c, std::ostream* os) {
+    *os << c.callback;
+}
 
 class XMCallbackTest : public XMSceneTest, public testing::WithParamInterface<CallbackCase> {};
 
