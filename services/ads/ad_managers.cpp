@@ -17,6 +17,9 @@
 #include "services/ads/networks/google_banner_ad_mgr.h"
 #include "services/ads/networks/google_inter_ad_mgr.h"
 #include "services/ads/networks/google_reward_ad_mgr.h"
+#include "services/ads/networks/ks_full_screen_ad_mgr.h"
+#include "services/ads/networks/ks_interstitial_ad_mgr.h"
+#include "services/ads/networks/ks_reward_ad_mgr.h"
 #include "services/ads/networks/meta_ad_banner_ad_mgr.h"
 #include "services/ads/networks/meta_ad_fullscreen_mgr.h"
 #include "services/ads/networks/meta_ad_interstitial_ad_mgr.h"
@@ -28,6 +31,9 @@
 #include "services/ads/networks/wx_banner.h"
 #include "services/ads/networks/wx_interstitial.h"
 #include "services/ads/networks/wx_reward.h"
+#include "services/ads/networks/xm_banner_ad_mgr.h"
+#include "services/ads/networks/xm_native_ad_mgr.h"
+#include "services/ads/networks/xm_video_ad_mgr.h"
 
 void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     CSJRewardADMgr::RegisterManager(registry);
@@ -49,6 +55,12 @@ void ADManagers::RegisterAll(ADManagerRegistry& registry) {
     ADUnionBannerADMgr::RegisterManager(registry);
     ADUnionInterstitialADMgr::RegisterManager(registry);
     ADUnionVideoADMgr::RegisterManager(registry);
+    KSRewardADMgr::RegisterManager(registry);
+    KSInterstitialADMgr::RegisterManager(registry);
+    KSFullScreenADMgr::RegisterManager(registry);
+    XMBannerADMgr::RegisterManager(registry);
+    XMVideoADMgr::RegisterManager(registry);
+    XMNativeADMgr::RegisterManager(registry);
     DYBanner::RegisterManager(registry);
     DYInterstitial::RegisterManager(registry);
     DYReward::RegisterManager(registry);

@@ -38,12 +38,12 @@ TEST_F(ADMgrTest, ManagersAreTakenInDocumentOrderOnceEachAndOtherNamesSilently) 
     ADManagerRegistry::Use(ADManagerRegistry{});
     engine::LogCapture log;
     Ads().InitSDK(R"({"RebirthCount": 3, "Zeta": {"SetAPPKEY": "x"}, "GDTRewardADMgr": {"SetAPPKEY": "k"},
-                      "KSRewardADMgr": {}, "GDTRewardADMgr": {"SetPOSID": "p"}})");
+                      "GDTInterADMgr": {}, "GDTRewardADMgr": {"SetPOSID": "p"}})");
     EXPECT_TRUE(ADMgr::IsSDKInitialized());
     std::vector<std::string> warnings = Messages(log, engine::LogLevel::WARNING);
     ASSERT_EQ(warnings.size(), 2u) << "one line per manager named, none for other names";
     EXPECT_NE(warnings[0].find("GDTRewardADMgr"), std::string::npos);
-    EXPECT_NE(warnings[1].find("KSRewardADMgr"), std::string::npos);
+    EXPECT_NE(warnings[1].find("GDTInterADMgr"), std::string::npos);
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 0);
 }
 
@@ -74,10 +74,10 @@ TEST_F(ADMgrTest, AFloodOfNamesIsRefusedWithOneErrorAndNoManagerRead) {
 
 TEST_F(ADMgrTest, SettingsThatAreNotAnObjectAreSkippedAndTheRestIsRead) {
     engine::LogCapture log;
-    Ads().InitSDK(R"({"GDTRewardADMgr": "k", "KSRewardADMgr": {}})");
+    Ads().InitSDK(R"({"GDTRewardADMgr": "k", "GDTInterADMgr": {}})");
     EXPECT_TRUE(ADMgr::IsSDKInitialized()) << "start-up is not held back by the ad table";
     EXPECT_TRUE(log.Contains("GDTRewardADMgr holds string, not an object", engine::LogLevel::ERROR));
-    EXPECT_TRUE(log.Contains("KSRewardADMgr")) << "later members are still read";
+    EXPECT_TRUE(log.Contains("GDTInterADMgr")) << "later members are still read";
 }
 
 TEST_F(ADMgrTest, AnEmptyTextLeavesTheNetworksForALaterTextAndASecondReadChangesNothing) {
