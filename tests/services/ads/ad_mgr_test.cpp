@@ -73,6 +73,8 @@ TEST_F(ADMgrTest, AFloodOfNamesIsRefusedWithOneErrorAndNoManagerRead) {
 }
 
 TEST_F(ADMgrTest, SettingsThatAreNotAnObjectAreSkippedAndTheRestIsRead) {
+    // No class is built: each manager the table names is logged as it is read.
+    ADManagerRegistry::Use(ADManagerRegistry{});
     engine::LogCapture log;
     Ads().InitSDK(R"({"GDTRewardADMgr": "k", "GDTInterADMgr": {}})");
     EXPECT_TRUE(ADMgr::IsSDKInitialized()) << "start-up is not held back by the ad table";
