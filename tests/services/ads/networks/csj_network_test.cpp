@@ -24,7 +24,7 @@ std::string Debug(std::string_view callback) {
 
 using test::Report;
 
-enum class Completion { None, Sets, HandsOver };
+using test::Completion;
 
 struct CallbackCase {
     CSJManager manager;
@@ -129,38 +129,14 @@ std::vector<std::string> Expected(const CallbackCase& c, bool isDebug, bool repo
 
 TEST_P(CSJCallbackTest, ReportsMarksAndHandsOverAsItsRowSays) {
     const CallbackCase& c = GetParam();
-    for (bool isDebug : {true, false}) {
-        for (bool reportLoadFail : {true, false}) {
-            for (bool completedBefore : {false, true}) {
-                SCOPED_TRACE(fmt::format("isDebug {} reportLoadFail {} completed before {}", isDebug, reportLoadFail,
-                                         completedBefore));
-                test::ManagerFields fields = c.manager.fields();
-                fields.isDebug = isDebug;
-                fields.reportLoadFail = reportLoadFail;
-                fields.m_IsCompleted = completedBefore;
-                Rewards().clear();
-                engine::LogCapture log;
-                Send(c.manager, c.callback, BRIDGE_TEXT);
-                EXPECT_EQ(Lines(log, BRIDGE_TEXT), Expected(c, isDebug, reportLoadFail));
-                switch (c.completion) {
-                    case Completion::None:
-                        EXPECT_EQ(fields.m_IsCompleted, completedBefore);
-                        EXPECT_TRUE(Rewards().empty());
-                        break;
-                    case Completion::Sets:
-                        EXPECT_TRUE(fields.m_IsCompleted);
-                        EXPECT_TRUE(Rewards().empty());
-                        break;
-                    case Completion::HandsOver:
-                        EXPECT_FALSE(fields.m_IsCompleted);
-                        EXPECT_EQ(Rewards(), completedBefore
-                                                 ? std::deque<ADSDKType>{static_cast<ADSDKType>(c.manager.type)}
-                                                 : std::deque<ADSDKType>{});
-                        break;
-                }
-            }
-        }
-    }
+    test::ForEachManagerState(c.manager, [&](const test::ManagerState& state) {
+        const auto [isDebug, reportLoadFail, completedBefore] = state;
+        Rewards().clear();
+        engine::LogCapture log;
+        Send(c.manager, c.callback, BRIDGE_TEXT);
+        EXPECT_EQ(Lines(log, BRIDGE_TEXT), Expected(c, isDebug, reportLoadFail));
+        ExpectCompletion(c.manager, c.completion, completedBefore);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CSJCallbackTest, testing::ValuesIn(CALLBACKS),

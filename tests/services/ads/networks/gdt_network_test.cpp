@@ -17,6 +17,8 @@
 
 namespace {
 
+using test::Named;
+
 using engine::LogLevel;
 using engine::android::ActivityState;
 using test::NetworkManager;
@@ -38,10 +40,6 @@ const Format FORMATS[] = {
     {test::gdt::BANNER, "loadBanner", "showBanner", "hasBannerCachedFinished", "loadBanner('{}')"},
     {test::gdt::FULL_SCREEN, "loadInter", "showInter", "hasInterCachedFinished", "loadInter('{}')"},
 };
-
-std::string Named(const NetworkManager& manager, std::string_view text) {
-    return fmt::format("{}{}", manager.name, text);
-}
 
 std::string Debug(std::string_view callback) {
     return std::string(test::DEBUG_LINE) + std::string(callback);
@@ -96,23 +94,15 @@ class GDTCallbackTest : public test::gdt::GDTSceneTest, public testing::WithPara
 
 TEST_P(GDTCallbackTest, ReportsAndMarksAsItsRowSays) {
     const CallbackCase& c = GetParam();
-    for (bool isDebug : {true, false}) {
-        for (bool reportLoadFail : {true, false}) {
-            for (bool completedBefore : {false, true}) {
-                SCOPED_TRACE(fmt::format("isDebug {} reportLoadFail {} completed before {}", isDebug, reportLoadFail,
-                                         completedBefore));
-                test::ManagerFields fields = c.manager.fields();
-                fields.isDebug = isDebug;
-                fields.reportLoadFail = reportLoadFail;
-                fields.m_IsCompleted = completedBefore;
-                engine::LogCapture log;
-                Send(c.manager, c.callback, BRIDGE_TEXT);
-                EXPECT_EQ(Lines(log, BRIDGE_TEXT), Expected(c, isDebug, reportLoadFail));
-                EXPECT_EQ(fields.m_IsCompleted, c.setsCompletion || completedBefore);
-                EXPECT_TRUE(Rewards().empty()) << "no GDT callback queues a reward";
-            }
-        }
-    }
+    test::ForEachManagerState(c.manager, [&](const test::ManagerState& state) {
+        const auto [isDebug, reportLoadFail, completedBefore] = state;
+        test::ManagerFields fields = c.manager.fields();
+        engine::LogCapture log;
+        Send(c.manager, c.callback, BRIDGE_TEXT);
+        EXPECT_EQ(Lines(log, BRIDGE_TEXT), Expected(c, isDebug, reportLoadFail));
+        EXPECT_EQ(fields.m_IsCompleted, c.setsCompletion || completedBefore);
+        EXPECT_TRUE(Rewards().empty()) << "no GDT callback queues a reward";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GDTCallbackTest, testing::ValuesIn(CALLBACKS),
@@ -185,71 +175,14 @@ TEST_F(GDTNetworkTest, AFailedLoadIsLoggedAtInformationLevelWithThePlacementMask
 TEST_F(GDTNetworkTest, AFreshLoadAndFiveRetriesReachTheBridgeFiveTimes) {
     for (const Format& f : FORMATS) {
         SCOPED_TRACE(f.manager.name);
-        IADManager& manager = Bound(f.manager);
-        Side().ClearCalls();
-        engine::LogCapture log;
-        std::vector<int> counts;
-        manager.ADLoad("2", false);
-        counts.push_back(CallsOf(f.load));
-        for (int retry = 0; retry < 5; ++retry) {
-            manager.ADLoad("UUID", true);
-            counts.push_back(CallsOf(f.load));
-        }
-        EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 5}));
-        EXPECT_TRUE(log.Contains(fmt::format("ADLoad Times:1 Name:{}", f.manager.name), LogLevel::INFO));
-        manager.ADLoad("UUID", false);
-        EXPECT_EQ(CallsOf(f.load), 6) << "a fresh load restores the budget";
+        EXPECT_EQ(LoadCallsThroughTheBudget(f.manager, f.load), (std::vector<int>{1, 2, 3, 4, 5, 5, 6}))
+            << "the fifth retry only logs; a fresh load restores the budget";
     }
 }
 
 TEST_F(GDTNetworkTest, ShowGoesOutOnlyWithAnAdLoadedAndAnswersWhetherItWent) {
-    struct Case {
-        std::string_view state;
-        bool cached;
-        /// "has" or "show": the call that fails.
-        std::string_view failing;
-        bool answer;
-        bool showCalled;
-        /// The error logged, after the manager's name; "{}" for the failing method.
-        std::string_view error;
-    };
-    const Case cases[] = {
-        {"an ad loaded", true, "", true, true, ""},
-        {"nothing loaded", false, "", false, false, ""},
-        {"the show call fails", true, "show", false, true, " ADShow Error:{} refused:"},
-        {"the cache query fails", true, "has", false, false, "[HasCachedAll] error: {} refused:"},
-    };
-    for (const Format& f : FORMATS) {
-        IADManager& manager = f.manager.instance();
-        Side().ClearCalls();
-        manager.ADLoad("7", false);
-        f.manager.fields().m_IsCompleted = true;
-        EXPECT_FALSE(manager.ADShow()) << "unbound";
-        EXPECT_FALSE(manager.HasCached());
-        EXPECT_TRUE(CallsMade().empty());
-        EXPECT_FALSE(f.manager.fields().m_IsCompleted) << "every show starts unwatched";
-        Bound(f.manager);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(fmt::format("{}: {}", f.manager.name, c.state));
-            const std::string failing = c.failing == "show" ? f.show : c.failing == "has" ? f.has : "";
-            bridge->answers = {{f.has, c.cached}};
-            bridge->failing.clear();
-            if (!failing.empty()) bridge->failing.insert(failing);
-            f.manager.fields().m_IsCompleted = true;
-            Side().ClearCalls();
-            engine::LogCapture log;
-            EXPECT_EQ(manager.ADShow(), c.answer);
-            std::vector<std::string> calls{f.has + "()"};
-            if (c.showCalled) calls.push_back(f.show + "()");
-            EXPECT_EQ(CallsMade(), calls);
-            EXPECT_EQ(Logged(log, LogLevel::ERROR),
-                      c.error.empty()
-                          ? std::vector<std::string>{}
-                          : std::vector<std::string>{Named(f.manager, fmt::format(fmt::runtime(c.error), failing))});
-            EXPECT_FALSE(f.manager.fields().m_IsCompleted);
-        }
-        bridge->failing.clear();
-    }
+    for (const Format& f : FORMATS)
+        ExpectShowsOnlyWithAnAdLoaded(f.manager, f.has, f.show);
 }
 
 TEST_F(GDTNetworkTest, HasCachedAnswersTheBridge) {

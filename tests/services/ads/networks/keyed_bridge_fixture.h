@@ -56,8 +56,6 @@ struct ExpectedLine {
     bool everyBuild = false;
 };
 
-enum class Completion { None, Sets, HandsOver };
-
 /// One row of a network's callback table, with `isDebug` and `reportLoadFail` set.
 struct CallbackCase {
     KeyedManager keyed;

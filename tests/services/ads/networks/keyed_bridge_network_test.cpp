@@ -36,44 +36,20 @@ std::vector<std::string> Expected(const test::CallbackCase& c, bool isDebug, boo
 
 TEST_P(KeyedCallbackTest, WritesReportsMarksAndHandsOverAsItsRowSays) {
     const test::CallbackCase& c = GetParam();
-    for (bool isDebug : {true, false}) {
-        for (bool reportLoadFail : {true, false}) {
-            for (bool completedBefore : {false, true}) {
-                SCOPED_TRACE(fmt::format("isDebug {} reportLoadFail {} completed before {}", isDebug, reportLoadFail,
-                                         completedBefore));
-                test::ManagerFields fields = c.keyed.manager.fields();
-                fields.isDebug = isDebug;
-                fields.reportLoadFail = reportLoadFail;
-                fields.m_IsCompleted = completedBefore;
-                Rewards().clear();
-                engine::LogCapture log;
-                Send(c.keyed.manager, c.callback, test::BRIDGE_TEXT);
-                const std::vector<std::string> expected = Expected(c, isDebug, reportLoadFail);
-                EXPECT_EQ(Lines(log, test::BRIDGE_TEXT), expected);
-                for (const test::ExpectedLine& line : c.lines) {
-                    if (line.level != LogLevel::INFO && std::ranges::count(expected, line.text) > 0) {
-                        EXPECT_EQ(Logged(log, line.level), std::vector<std::string>{line.text});
-                    }
-                }
-                switch (c.completion) {
-                    case Completion::None:
-                        EXPECT_EQ(fields.m_IsCompleted, completedBefore);
-                        EXPECT_TRUE(Rewards().empty());
-                        break;
-                    case Completion::Sets:
-                        EXPECT_TRUE(fields.m_IsCompleted);
-                        EXPECT_TRUE(Rewards().empty());
-                        break;
-                    case Completion::HandsOver:
-                        EXPECT_FALSE(fields.m_IsCompleted);
-                        EXPECT_EQ(Rewards(), completedBefore
-                                                 ? std::deque<ADSDKType>{static_cast<ADSDKType>(c.keyed.manager.type)}
-                                                 : std::deque<ADSDKType>{});
-                        break;
-                }
+    test::ForEachManagerState(c.keyed.manager, [&](const test::ManagerState& state) {
+        const auto [isDebug, reportLoadFail, completedBefore] = state;
+        Rewards().clear();
+        engine::LogCapture log;
+        Send(c.keyed.manager, c.callback, test::BRIDGE_TEXT);
+        const std::vector<std::string> expected = Expected(c, isDebug, reportLoadFail);
+        EXPECT_EQ(Lines(log, test::BRIDGE_TEXT), expected);
+        for (const test::ExpectedLine& line : c.lines) {
+            if (line.level != LogLevel::INFO && std::ranges::count(expected, line.text) > 0) {
+                EXPECT_EQ(Logged(log, line.level), std::vector<std::string>{line.text});
             }
         }
-    }
+        ExpectCompletion(c.keyed.manager, c.completion, completedBefore);
+    });
 }
 
 /// What one manager does with the calls the two networks share.

@@ -89,6 +89,40 @@ NetworkManager Manager(std::string_view name, int type) {
             &T::Descriptor};
 }
 
+/// One mix of the base fields a callback row is tried with.
+struct ManagerState {
+    bool isDebug = false;
+    bool reportLoadFail = false;
+    bool completedBefore = false;
+};
+
+/// Runs `check` once for every mix of `isDebug`, `reportLoadFail` and an earlier completion, each set on
+/// `manager` first and named in the trace.
+template <class Check>
+void ForEachManagerState(const NetworkManager& manager, Check check) {
+    for (bool isDebug : {true, false}) {
+        for (bool reportLoadFail : {true, false}) {
+            for (bool completedBefore : {false, true}) {
+                SCOPED_TRACE(fmt::format("isDebug {} reportLoadFail {} completed before {}", isDebug, reportLoadFail,
+                                         completedBefore));
+                ManagerFields fields = manager.fields();
+                fields.isDebug = isDebug;
+                fields.reportLoadFail = reportLoadFail;
+                fields.m_IsCompleted = completedBefore;
+                check(ManagerState{isDebug, reportLoadFail, completedBefore});
+            }
+        }
+    }
+}
+
+/// What a callback does with the completion flag: leaves it, sets it, or hands a watched ad's reward over.
+enum class Completion { None, Sets, HandsOver };
+
+/// The manager's name and `text`, as its own log lines read.
+inline std::string Named(const NetworkManager& manager, std::string_view text) {
+    return fmt::format("{}{}", manager.name, text);
+}
+
 /// A fresh engine with a scripted bridge behind the network's class name on its Android side.
 class NetworkTest : public EngineTest {
 protected:
@@ -141,6 +175,75 @@ protected:
         return messages;
     }
 
+    /// For a manager whose show goes out only with an ad loaded: unbound it answers false and calls nothing;
+    /// bound it asks `has`, calls `show` only with an ad loaded, answers whether the call went out, logs a failing
+    /// call with the common texts, and starts every show unwatched.
+    void ExpectShowsOnlyWithAnAdLoaded(const NetworkManager& manager, const std::string& has, const std::string& show) {
+        struct Case {
+            std::string_view state;
+            bool cached;
+            /// "has" or "show": the call that fails.
+            std::string_view failing;
+            bool answer;
+            bool showCalled;
+            /// The error logged, after the manager's name; "{}" for the failing method.
+            std::string_view error;
+        };
+        const Case cases[] = {
+            {"an ad loaded", true, "", true, true, ""},
+            {"nothing loaded", false, "", false, false, ""},
+            {"the show call fails", true, "show", false, true, " ADShow Error:{} refused:"},
+            {"the cache query fails", true, "has", false, false, "[HasCachedAll] error: {} refused:"},
+        };
+        IADManager& unbound = manager.instance();
+        Side().ClearCalls();
+        unbound.ADLoad("7", false);
+        manager.fields().m_IsCompleted = true;
+        EXPECT_FALSE(unbound.ADShow()) << "unbound";
+        EXPECT_FALSE(unbound.HasCached());
+        EXPECT_TRUE(CallsMade().empty());
+        EXPECT_FALSE(manager.fields().m_IsCompleted) << "every show starts unwatched";
+        IADManager& bound = Bound(manager);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("{}: {}", manager.name, c.state));
+            const std::string failing = c.failing == "show" ? show : c.failing == "has" ? has : "";
+            bridge->answers = {{has, c.cached}};
+            bridge->failing.clear();
+            if (!failing.empty()) bridge->failing.insert(failing);
+            manager.fields().m_IsCompleted = true;
+            Side().ClearCalls();
+            engine::LogCapture log;
+            EXPECT_EQ(bound.ADShow(), c.answer);
+            std::vector<std::string> calls{has + "()"};
+            if (c.showCalled) calls.push_back(show + "()");
+            EXPECT_EQ(CallsMade(), calls);
+            EXPECT_EQ(Logged(log, engine::LogLevel::ERROR),
+                      c.error.empty()
+                          ? std::vector<std::string>{}
+                          : std::vector<std::string>{Named(manager, fmt::format(fmt::runtime(c.error), failing))});
+            EXPECT_FALSE(manager.fields().m_IsCompleted);
+        }
+        bridge->failing.clear();
+    }
+
+    /// The bridge's `load` calls after a fresh load, after each of five retries, then after a fresh load again;
+    /// the try of the last retry is logged.
+    std::vector<int> LoadCallsThroughTheBudget(const NetworkManager& manager, std::string_view load) {
+        IADManager& bound = Bound(manager);
+        engine::LogCapture log;
+        std::vector<int> counts;
+        bound.ADLoad("2", false);
+        counts.push_back(CallsOf(load));
+        for (int retry = 0; retry < 5; ++retry) {
+            bound.ADLoad("UUID", true);
+            counts.push_back(CallsOf(load));
+        }
+        EXPECT_TRUE(log.Contains(fmt::format("ADLoad Times:1 Name:{}", manager.name), engine::LogLevel::INFO));
+        bound.ADLoad("UUID", false);
+        counts.push_back(CallsOf(load));
+        return counts;
+    }
+
     std::shared_ptr<ScriptedBridge> bridge = std::make_shared<ScriptedBridge>();
 
 private:
@@ -187,6 +290,27 @@ protected:
     }
 
     static std::deque<ADSDKType>& Rewards() { return ADMgrListener::Instance()->rewardQueue; }
+
+    /// The completion flag and the reward queue after a row of `completion` ran on a manager whose flag was
+    /// `completedBefore`.
+    static void ExpectCompletion(const NetworkManager& manager, Completion completion, bool completedBefore) {
+        const bool completed = manager.fields().m_IsCompleted;
+        switch (completion) {
+            case Completion::None:
+                EXPECT_EQ(completed, completedBefore);
+                EXPECT_TRUE(Rewards().empty());
+                break;
+            case Completion::Sets:
+                EXPECT_TRUE(completed);
+                EXPECT_TRUE(Rewards().empty());
+                break;
+            case Completion::HandsOver:
+                EXPECT_FALSE(completed);
+                EXPECT_EQ(Rewards(), completedBefore ? std::deque<ADSDKType>{static_cast<ADSDKType>(manager.type)}
+                                                     : std::deque<ADSDKType>{});
+                break;
+        }
+    }
 
 private:
     static void Record(ADMgr::AdEvent& event, std::string_view name) {

@@ -119,34 +119,26 @@ class OppoCallbackTest : public OppoSceneTest, public testing::WithParamInterfac
 TEST_P(OppoCallbackTest, ReportsAsItsRowSaysWithNoDebugLineAndNoHandOver) {
     const CallbackCase& c = GetParam();
     Bound(c.manager);
-    for (bool isDebug : {true, false}) {
-        for (bool reportLoadFail : {true, false}) {
-            for (bool completedBefore : {false, true}) {
-                SCOPED_TRACE(fmt::format("isDebug {} reportLoadFail {} completed before {}", isDebug, reportLoadFail,
-                                         completedBefore));
-                test::ManagerFields fields = c.manager.fields();
-                fields.isDebug = isDebug;
-                fields.reportLoadFail = reportLoadFail;
-                fields.m_IsCompleted = completedBefore;
-                Rewards().clear();
-                Side().ClearCalls();
-                engine::LogCapture log;
-                Send(c.manager, c.callback, BRIDGE_TEXT);
-                std::vector<std::string> expected;
-                for (const std::string& line : c.lines) {
-                    if (!reportLoadFail && line.starts_with("[report] OnADLoadFail ")) continue;
-                    expected.push_back(line);
-                }
-                EXPECT_EQ(Heard(log), expected);
-                EXPECT_EQ(fields.m_IsCompleted, c.completion == Completion::Sets || completedBefore);
-                EXPECT_TRUE(Rewards().empty()) << "the dispatcher grants the reward, not the listener";
-                const bool reloads = c.reloadsUnlessCompleted && !completedBefore;
-                EXPECT_EQ(CallsMade(), reloads ? std::vector<std::string>{"LoadRewardVideo('pos-5519')"}
-                                               : std::vector<std::string>{})
-                    << "no callback calls the bridge but the reload after an early close";
-            }
+    test::ForEachManagerState(c.manager, [&](const test::ManagerState& state) {
+        const auto [isDebug, reportLoadFail, completedBefore] = state;
+        test::ManagerFields fields = c.manager.fields();
+        Rewards().clear();
+        Side().ClearCalls();
+        engine::LogCapture log;
+        Send(c.manager, c.callback, BRIDGE_TEXT);
+        std::vector<std::string> expected;
+        for (const std::string& line : c.lines) {
+            if (!reportLoadFail && line.starts_with("[report] OnADLoadFail ")) continue;
+            expected.push_back(line);
         }
-    }
+        EXPECT_EQ(Heard(log), expected);
+        EXPECT_EQ(fields.m_IsCompleted, c.completion == Completion::Sets || completedBefore);
+        EXPECT_TRUE(Rewards().empty()) << "the dispatcher grants the reward, not the listener";
+        const bool reloads = c.reloadsUnlessCompleted && !completedBefore;
+        EXPECT_EQ(CallsMade(),
+                  reloads ? std::vector<std::string>{"LoadRewardVideo('pos-5519')"} : std::vector<std::string>{})
+            << "no callback calls the bridge but the reload after an early close";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OppoCallbackTest, testing::ValuesIn(CALLBACKS),

@@ -75,7 +75,7 @@ protected:
     }
 };
 
-enum class Completion { None, Sets, HandsOver };
+using test::Completion;
 
 struct CallbackRowCase {
     std::string_view callback;
@@ -134,38 +134,14 @@ class PVCallbackTest : public PVSceneTest, public testing::WithParamInterface<Ca
 
 TEST_P(PVCallbackTest, ReportsMarksAndHandsOverAsItsRowSays) {
     const CallbackCase& c = GetParam();
-    for (bool isDebug : {true, false}) {
-        for (bool reportLoadFail : {true, false}) {
-            for (bool completedBefore : {false, true}) {
-                SCOPED_TRACE(fmt::format("isDebug {} reportLoadFail {} completed before {}", isDebug, reportLoadFail,
-                                         completedBefore));
-                test::ManagerFields fields = c.manager.fields();
-                fields.isDebug = isDebug;
-                fields.reportLoadFail = reportLoadFail;
-                fields.m_IsCompleted = completedBefore;
-                Rewards().clear();
-                engine::LogCapture log;
-                Send(c.manager, c.row.callback, BRIDGE_TEXT);
-                EXPECT_EQ(Lines(log, BRIDGE_TEXT), Expected(c, isDebug, reportLoadFail));
-                switch (c.row.completion) {
-                    case Completion::None:
-                        EXPECT_EQ(fields.m_IsCompleted, completedBefore);
-                        EXPECT_TRUE(Rewards().empty());
-                        break;
-                    case Completion::Sets:
-                        EXPECT_TRUE(fields.m_IsCompleted);
-                        EXPECT_TRUE(Rewards().empty());
-                        break;
-                    case Completion::HandsOver:
-                        EXPECT_FALSE(fields.m_IsCompleted);
-                        EXPECT_EQ(Rewards(), completedBefore
-                                                 ? std::deque<ADSDKType>{static_cast<ADSDKType>(c.manager.type)}
-                                                 : std::deque<ADSDKType>{});
-                        break;
-                }
-            }
-        }
-    }
+    test::ForEachManagerState(c.manager, [&](const test::ManagerState& state) {
+        const auto [isDebug, reportLoadFail, completedBefore] = state;
+        Rewards().clear();
+        engine::LogCapture log;
+        Send(c.manager, c.row.callback, BRIDGE_TEXT);
+        EXPECT_EQ(Lines(log, BRIDGE_TEXT), Expected(c, isDebug, reportLoadFail));
+        ExpectCompletion(c.manager, c.row.completion, completedBefore);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PVCallbackTest, testing::ValuesIn(Callbacks()),
