@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "services/ads/networks/reported_callback.h"
+
 namespace {
 
 using Kind = BridgeArg::Kind;
@@ -30,28 +32,21 @@ PlacementCalls OppoNetwork::Calls(const FormatMethods& methods, std::string_view
             .hasFailure = {Prefixed(failurePrefix, " HasCached Error:"), engine::LogLevel::ERROR, false}};
 }
 
-CallbackRow OppoNetwork::Reported(std::string name, CallbackRow::Trigger trigger, std::string message) {
-    return {.name = std::move(name),
-            .trigger = trigger,
-            .message = std::move(message),
-            .debugLine = CallbackRow::DebugLine::None};
-}
-
 std::vector<CallbackRow> OppoNetwork::Callbacks(const CallbackMessages& messages, CallbackRow::Follow closeFollow) {
-    CallbackRow loadFail = Reported("ADLoadFail", &ADMgr::TriggerADLoadFail, messages.loadFail);
+    CallbackRow loadFail = ReportedCallback("ADLoadFail", &ADMgr::TriggerADLoadFail, messages.loadFail);
     loadFail.gatedByReportLoadFail = true;
     loadFail.line = CallbackLine{.text = messages.loadFailLine,
                                  .level = engine::LogLevel::ERROR,
                                  .withMessage = true,
                                  .debugOnly = false,
                                  .afterReport = true};
-    CallbackRow close = Reported("ADClose", &ADMgr::TriggerADClose, messages.close);
+    CallbackRow close = ReportedCallback("ADClose", &ADMgr::TriggerADClose, messages.close);
     close.follow = closeFollow;
     return {
-        Reported("ADLoadOk", &ADMgr::TriggerADLoadOk, messages.loadOk),
+        ReportedCallback("ADLoadOk", &ADMgr::TriggerADLoadOk, messages.loadOk),
         std::move(loadFail),
-        Reported("ADShow", &ADMgr::TriggerADShow, messages.show),
-        Reported("ADClick", &ADMgr::TriggerADClicked, messages.click),
+        ReportedCallback("ADShow", &ADMgr::TriggerADShow, messages.show),
+        ReportedCallback("ADClick", &ADMgr::TriggerADClicked, messages.click),
         std::move(close),
     };
 }

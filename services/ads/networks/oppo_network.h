@@ -28,8 +28,6 @@ public:
     /// Every call guarded with the failure texts of `failurePrefix`; `HasCached` asks the bridge, `HasCachedAll`
     /// answers false.
     static PlacementCalls Calls(const FormatMethods& methods, std::string_view failurePrefix);
-    /// A row that reports and writes no debug line, as every callback of the network.
-    static CallbackRow Reported(std::string name, CallbackRow::Trigger trigger, std::string message);
     /// The rows both managers have; `closeFollow` is what follows the close's report. `ADShow` and `ADClose` from the
     /// network are rows, never the contract's operations of those names, so a force-close by the facade reports
     /// nothing.

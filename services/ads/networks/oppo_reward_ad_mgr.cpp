@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "services/ads/networks/oppo_network.h"
+#include "services/ads/networks/reported_callback.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::vector<CallbackRow> RewardCallbacks() {
                                                             .close = "ADVIDEO_CLOSE",
                                                             .loadFailLine = "AD RewardVideo LoadFail:"},
                                                            CallbackRow::Follow::ReloadUnlessCompleted);
-    CallbackRow reward = OppoNetwork::Reported("ADReward", &ADMgr::TriggerADComplete, "ADVideoComplete");
+    CallbackRow reward = ReportedCallback("ADReward", &ADMgr::TriggerADComplete, "ADVideoComplete");
     reward.completion = CallbackRow::Completion::Set;
     rows.push_back(std::move(reward));
     return rows;
