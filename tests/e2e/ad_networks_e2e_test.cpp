@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -309,11 +310,11 @@ protected:
 TEST_P(AdNetworkFailureE2ETest, TheRequestEndsWithTheCallersCloseAndARewardOnlyForAWatchedVideo) {
     const FailureCase& c = GetParam();
     const std::string_view javaClass = JavaClassOf(c.code);
-    const AdNetworkCode* network = nullptr;
+    std::optional<AdNetworkCode> network;
     for (const KindCase& pair : BridgedKindCases()) {
-        if (pair.kind == c.kind && pair.network.code == c.code) network = &pair.network;
+        if (pair.kind == c.kind && pair.network.code == c.code) network = pair.network;
     }
-    ASSERT_NE(network, nullptr);
+    ASSERT_TRUE(network.has_value());
     const engine::android::AdFormatRow* format = FormatOf(javaClass, network->managerClass);
     ASSERT_NE(format, nullptr);
     if (c.failure == Failure::Unbound) AndroidSide::Get().SetActivity(engine::android::ActivityState::Absent);
