@@ -21,6 +21,11 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    ChangeRunning(m_id, "loops", [&](TweenSystem& system) { return system.SetLoops(m_id, loops, type); });
+    return *this;
+}
+
 Tween& Tween::SetUnscaledTime(bool unscaled) {
     ChangeRunning(m_id, "unscaled time", [&](TweenSystem& system) { return system.SetUnscaledTime(m_id, unscaled); });
     return *this;

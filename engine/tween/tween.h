@@ -7,6 +7,9 @@ namespace engine {
 
 class SceneObject;
 
+/// How a looping tween starts each cycle after the first: from its start again, or back the way it came.
+enum class LoopType { RESTART, YOYO };
+
 /// A handle to a running tween of the current engine's `TweenSystem`. Copies name the same tween; a handle
 /// outlives its tween safely (it then reads as inactive and does nothing). A default handle names none.
 class Tween final {
@@ -22,6 +25,10 @@ public:
     /// Waits `seconds` before the tween starts moving (and takes its start value). A negative or non-finite delay
     /// is logged and taken as 0.
     Tween& SetDelay(float seconds);
+    /// Plays the tween `loops` times in all (-1: until it is killed), each cycle over the full duration; a yoyo
+    /// cycle runs backwards through the same ease. Completion comes after the last cycle. Only a free tween that
+    /// is in no sequence loops; 0 is taken as 1.
+    Tween& SetLoops(int loops, LoopType type = LoopType::RESTART);
     /// Counts real time, so a time scale of 0 does not hold it. Inside a sequence the sequence's time counts.
     Tween& SetUnscaledTime(bool unscaled);
     /// Stops the tween where it is, without its completion callback (its kill callback runs). Nothing happens to

@@ -71,9 +71,11 @@ uint64_t TweenSystem::StartSequence() {
 bool TweenSystem::AddToSequence(uint64_t sequence, uint64_t tween, bool join) {
     Running* owner = FindRunning(sequence);
     Running* added = FindRunning(tween);
-    if (!owner || !owner->isSequence || !added || added->isSequence || added->sequence != 0 || added->started) {
-        Log::Error("Sequence: tween {} is not a free, unstarted tween, or sequence {} has ended; not added", tween,
-                   sequence);
+    if (!owner || !owner->isSequence || !added || added->isSequence || added->sequence != 0 || added->started ||
+        added->loops != 1) {
+        Log::Error(
+            "Sequence: tween {} is not a free, unstarted tween of one cycle, or sequence {} has ended; not added",
+            tween, sequence);
         return false;
     }
     added->sequence = sequence;
@@ -137,8 +139,19 @@ bool TweenSystem::MoveTo(Running& tween, double time) {
         if (tween.begin) tween.apply = tween.begin();
     }
     tween.elapsed = std::max(local, 0.0);
-    const bool finished = tween.elapsed + END_TOLERANCE >= tween.duration;
-    const double progress = finished ? 1.0 : tween.elapsed / tween.duration;
+    // A tween of no length has nothing to repeat: it ends at once, however it loops.
+    const bool endless = tween.loops < 0 && tween.duration > 0.0;
+    const double cycles = tween.duration > 0.0 ? static_cast<double>(std::max(tween.loops, 1)) : 1.0;
+    const bool finished = !endless && tween.elapsed + END_TOLERANCE >= tween.duration * cycles;
+    double cycle = 0.0;
+    double progress = 1.0;
+    if (finished) {
+        cycle = cycles - 1.0;
+    } else {
+        cycle = std::floor(tween.elapsed / tween.duration);
+        progress = (tween.elapsed - cycle * tween.duration) / tween.duration;
+    }
+    if (tween.loopType == LoopType::YOYO && std::fmod(cycle, 2.0) == 1.0) progress = 1.0 - progress;
     if (tween.apply) tween.apply(EaseValue(tween.ease, static_cast<float>(progress)));
     return finished;
 }
@@ -225,6 +238,19 @@ bool TweenSystem::SetDelay(uint64_t id, float seconds) {
         return false;
     }
     running->delay = CheckedSeconds(seconds, "Tween", "delay");
+    return true;
+}
+
+bool TweenSystem::SetLoops(uint64_t id, int loops, LoopType type) {
+    Running* running = FindRunning(id);
+    if (!running) return false;
+    if (running->isSequence || running->sequence != 0) {
+        Log::Error("Tween: {} {} is a sequence or in one; it plays once", running->isSequence ? "sequence" : "tween",
+                   id);
+        return true;  // it still runs: refused, not gone
+    }
+    running->loops = loops == 0 ? 1 : std::max(loops, -1);
+    running->loopType = type;
     return true;
 }
 

@@ -53,6 +53,7 @@ public:
     bool SetOnComplete(uint64_t id, std::function<void()> callback);
     bool SetOnKill(uint64_t id, std::function<void()> callback);
     bool SetDelay(uint64_t id, float seconds);
+    bool SetLoops(uint64_t id, int loops, LoopType type);
     bool SetUnscaledTime(uint64_t id, bool unscaled);
     void Kill(uint64_t id);
     /// Kills every tween of a component of `object` and every sequence holding one.
@@ -76,6 +77,8 @@ private:
         double elapsed = 0.0;  // after the delay
         double waited = 0.0;
         Ease ease = Ease::LINEAR;
+        int loops = 1;  // -1: until killed
+        LoopType loopType = LoopType::RESTART;
         Begin begin;
         Apply apply;
         std::function<void()> onComplete;

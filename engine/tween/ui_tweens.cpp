@@ -27,6 +27,17 @@ Tween DoFade(ui::CanvasGroup& group, float alpha, float duration, Ease ease) {
         ease);
 }
 
+Tween DoFade(ui::Graphic& graphic, float alpha, float duration, Ease ease) {
+    return TweenValue<float>(
+        graphic, [&graphic] { return graphic.GetColor().a; },
+        [&graphic](float value) {
+            Color color = graphic.GetColor();
+            color.a = value;
+            graphic.SetColor(color);
+        },
+        alpha, duration, ease);
+}
+
 Tween DoColor(ui::Graphic& graphic, Color color, float duration, Ease ease) {
     return TweenValue<Color>(
         graphic, [&graphic] { return graphic.GetColor(); }, [&graphic](Color value) { graphic.SetColor(value); }, color,
