@@ -36,6 +36,17 @@ std::optional<KeyCode> Translate(SDL_Scancode key) {
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
             return KeyCode::ESCAPE;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::BACKSPACE;
+        case SDL_SCANCODE_DELETE:
+            return KeyCode::DELETE;
+        case SDL_SCANCODE_HOME:
+            return KeyCode::HOME;
+        case SDL_SCANCODE_END:
+            return KeyCode::END;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::SHIFT;
         default:
             return std::nullopt;
     }
@@ -81,6 +92,12 @@ Vector2 Input::MousePosition() {
 Vector2 Input::MouseScrollDelta() {
     return Current().scroll;
 }
+const std::string& Input::InputString() {
+    return Current().text;
+}
+const std::vector<KeyCode>& Input::KeyPresses() {
+    return Current().presses;
+}
 
 void Input::NewFrame() {
     State& state = Current();
@@ -89,6 +106,9 @@ void Input::NewFrame() {
     state.buttonDown.reset();
     state.buttonUp.reset();
     state.scroll = Vector2::Zero();
+    state.presses.clear();
+    state.text = std::move(state.queuedText);
+    state.queuedText.clear();
     std::vector<Touch> touches;
     touches.swap(state.queued);
     for (const Touch& touch : touches) {
@@ -101,12 +121,25 @@ void Input::QueueTouch(Vector2 position, bool down) {
     Current().queued.push_back({position, down});
 }
 
+void Input::QueueText(std::string text) {
+    Current().queuedText += text;
+}
+
 void Input::SetKey(KeyCode key, bool down) {
     State& state = Current();
     size_t index = Index(key);
     if (state.held.test(index) == down) return;  // key repeat
     state.held.set(index, down);
     (down ? state.down : state.up).set(index);
+    if (down) state.presses.push_back(key);
+}
+
+void Input::RepeatKey(KeyCode key) {
+    Current().presses.push_back(key);
+}
+
+void Input::AddText(const std::string& text) {
+    Current().text += text;
 }
 
 void Input::SetMouseButton(int button, bool down) {
@@ -133,7 +166,16 @@ void Input::Feed(const SDL_Event& event, const Letterbox& letterbox) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (auto key = Translate(event.key.keysym.scancode)) SetKey(*key, event.type == SDL_KEYDOWN);
+            if (auto key = Translate(event.key.keysym.scancode)) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat != 0) {
+                    RepeatKey(*key);
+                } else {
+                    SetKey(*key, event.type == SDL_KEYDOWN);
+                }
+            }
+            break;
+        case SDL_TEXTINPUT:
+            AddText(event.text.text);
             break;
         case SDL_MOUSEMOTION:
             pointAt(event.motion.x, event.motion.y);

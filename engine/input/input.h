@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <string>
 #include <vector>
 
 #include "engine/core/vector2.h"
@@ -12,7 +13,25 @@ namespace engine {
 class Letterbox;
 
 /// The keys the game reads, by their place on a US keyboard (W is the key right of Tab on any layout).
-enum class KeyCode { W, A, S, D, UP, DOWN, LEFT, RIGHT, SPACE, RETURN, ESCAPE, COUNT };
+enum class KeyCode {
+    W,
+    A,
+    S,
+    D,
+    UP,
+    DOWN,
+    LEFT,
+    RIGHT,
+    SPACE,
+    RETURN,
+    ESCAPE,
+    BACKSPACE,
+    DELETE,
+    HOME,
+    END,
+    SHIFT,
+    COUNT
+};
 
 /// Keyboard and pointer state of the current frame. The mouse stands in for a touch: button 0 is the finger.
 /// Escape is the back key. The runner starts each frame with `NewFrame` and feeds the window's events.
@@ -32,6 +51,11 @@ public:
     static Vector2 MouseScrollDelta();
     /// The back key (Escape) went down this frame.
     static bool GetBackKeyDown() { return GetKeyDown(KeyCode::ESCAPE); }
+    /// The text typed this frame, UTF-8, as the keyboard layout and input method made it.
+    static const std::string& InputString();
+    /// Every key press of this frame in order, the keyboard's repeats of a held key included: what text editing
+    /// reads (`GetKeyDown` counts a held key once).
+    static const std::vector<KeyCode>& KeyPresses();
 
     /// Forgets this frame's presses and releases (held keys stay held), then applies the queued touches.
     static void NewFrame();
@@ -39,11 +63,16 @@ public:
     /// events would, the pointer moves to `position` (as `MousePosition` counts) and button 0 goes down or up.
     /// Touches queued together apply in order, so a press and a release queued at once make one click.
     static void QueueTouch(Vector2 position, bool down);
+    /// Text typed by a program standing in for a person, at the next `NewFrame`.
+    static void QueueText(std::string text);
     static void SetKey(KeyCode key, bool down);
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(Vector2 position);
     /// Adds to this frame's wheel movement.
     static void AddMouseScroll(Vector2 delta);
+    /// A key press of this frame that repeats a held key: it counts among `KeyPresses` only.
+    static void RepeatKey(KeyCode key);
+    static void AddText(const std::string& text);
     /// Translates a window event into the calls above, pointer positions through the `letterbox` the picture is
     /// shown in; other events are ignored.
     static void Feed(const SDL_Event& event, const Letterbox& letterbox);
@@ -63,7 +92,10 @@ private:
         std::bitset<BUTTONS> buttonHeld, buttonDown, buttonUp;
         Vector2 mouse;
         Vector2 scroll;
+        std::string text;
+        std::vector<KeyCode> presses;
         std::vector<Touch> queued;
+        std::string queuedText;
     };
     static State& Current();
 };

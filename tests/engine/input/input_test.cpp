@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/letterbox.h"
 
@@ -128,6 +129,39 @@ TEST_F(InputTest, QueuedTouchesWaitForTheNextFrameAndAPressWithItsReleaseMakeOne
     Input::NewFrame();
     EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "applied once";
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(InputTest, TypedTextAndEveryKeyPressOfAFrameAreReadInOrderRepeatsIncluded) {
+    Input::Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT), SAME_SIZE);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "A\xe9\x9b\x86", sizeof(typed.text.text));  // "A" and an ideograph, in UTF-8
+    Input::Feed(typed, SAME_SIZE);
+    Input::Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE), SAME_SIZE);
+    SDL_Event repeat = KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+    repeat.key.repeat = 1;
+    Input::Feed(repeat, SAME_SIZE);
+    EXPECT_EQ(Input::InputString(), "A\xe9\x9b\x86");
+    EXPECT_EQ(Input::KeyPresses(), (std::vector<KeyCode>{KeyCode::SHIFT, KeyCode::BACKSPACE, KeyCode::BACKSPACE}));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::BACKSPACE));
+    EXPECT_TRUE(Input::GetKey(KeyCode::SHIFT));
+
+    Input::NewFrame();
+    EXPECT_TRUE(Input::InputString().empty()) << "a frame's text is read in that frame only";
+    EXPECT_TRUE(Input::KeyPresses().empty());
+    Input::Feed(repeat, SAME_SIZE);
+    EXPECT_EQ(Input::KeyPresses(), std::vector<KeyCode>{KeyCode::BACKSPACE});
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::BACKSPACE)) << "a repeat is no new press of a held key";
+}
+
+TEST_F(InputTest, QueuedTextArrivesWithTheNextFrame) {
+    Input::QueueText("13800");
+    Input::QueueText("138000");
+    EXPECT_TRUE(Input::InputString().empty());
+    Input::NewFrame();
+    EXPECT_EQ(Input::InputString(), "13800138000");
+    Input::NewFrame();
+    EXPECT_TRUE(Input::InputString().empty()) << "applied once";
 }
 
 }  // namespace
