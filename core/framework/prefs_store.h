@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view WATCH_REWARD_PROGRESS = "WatchRewardProgress";
     /// Today's date as text, for the menu's daily reset of "WatchRewardProgress"; empty by default.
     static constexpr std::string_view LAST_FIRST_LOGIN_TIME = "LastFirstLoginTime";
+    /// The best run score for the WeChat report; 0 by default.
+    static constexpr std::string_view WX_SCORE = "wx_score";
     /// 1 once the player agreed to the privacy terms; 0 by default.
     static constexpr std::string_view PRIVARY = "Privary";
     /// Suffixes of a card's progress keys, appended to its item name without a separator.

@@ -4,6 +4,8 @@
 
 /// What the run service asks of the watch-ads-to-buy dialog (the rebirth offer), which sits in the interface
 /// above it. The run scene's dialog attaches itself while it lives; without one no offer can open.
+class ShareComponent;
+
 class ADBuyUIPort {
 public:
     virtual ~ADBuyUIPort() = default;
@@ -20,4 +22,6 @@ public:
         (void)adsNeeded, (void)adsWatched, (void)usesLeft, (void)usesPerRun;
     }
     virtual void Hide() {}
+    /// The dialog's share button, or null when it has none.
+    virtual ShareComponent* FindShareButton() const { return nullptr; }
 };

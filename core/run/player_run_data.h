@@ -153,7 +153,6 @@ public:
     /// damage at `position`, set off by the participant's controller. An empty list draws nothing.
     void TryItemExplosion(std::string_view key, engine::Vector2 position);
 
-
     StatTable Effects;
     std::vector<EliteWaveEntry> EliteSchedule;
     std::shared_ptr<CharacterCard> Character;

@@ -7,6 +7,7 @@
 #include "core/run/ad_buy_ui_port.h"
 #include "core/run/main_service.h"
 #include "core/run/player_run_data.h"
+#include "core/run/share_component.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -41,6 +42,11 @@ bool RebirthPageClosure::Open() {
     dialog.InitADData(
         rebirth_need_ad, PlayerRunData::RebirthAdsWatched, PlayerRunData::RebirthsLeft,
         ClientStaticConfig::Instance().RebirthCount, [self] { self->OnWatchAd(); }, [self] { self->OnGiveUp(); });
+    if (ShareComponent* share = dialog.FindShareButton()) {
+        share->Init(PlayerRunData::ShareRebirthCount, [weak = weak_from_this()] {
+            if (std::shared_ptr<RebirthPageClosure> offer = weak.lock()) offer->OnShareRebirth();
+        });
+    }
     return true;
 }
 
@@ -90,6 +96,19 @@ void RebirthPageClosure::OnAdRewarded() {
         engine::Log::Error("rebirth offer: the run service is gone; the player cannot be revived");
         return;
     }
+    service->StartRoutine("Rebirth", Rebirth(m_service));
+}
+
+void RebirthPageClosure::OnShareRebirth() {
+    MainService* service = m_service.Get();
+    FirstPlayerController* player = service ? service->Player() : nullptr;
+    if (!m_open || !player || !player->IsDead) {
+        engine::Log::Warning("rebirth offer: a share came while nobody waits for a revive; nothing happens");
+        return;
+    }
+    m_open = false;
+    engine::Time::setTimeScale(1.0f);
+    PlayerRunData::ShareRebirthCount += 1;
     service->StartRoutine("Rebirth", Rebirth(m_service));
 }
 

@@ -23,6 +23,9 @@ public:
     void OnAdRewarded();
     /// The give-up button: time runs again and the death goes on. Nothing once the offer is over.
     void OnGiveUp();
+    /// A share that grants a revive: while the local player is dead, the player is revived without spending a
+    /// revive of the offer.
+    void OnShareRebirth();
 
     int rebirth_need_ad = 0;
 

@@ -5,8 +5,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/game_level/we_chat_views.h"
 #include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
+#include "services/wechat/wx_share.h"
 #include "ui/pages/ad_buy_ui.h"
 
 namespace {
@@ -42,5 +44,12 @@ ADBuyUI& ADBuyView::Build(engine::SceneObject& canvas, const std::string& name, 
         .onClick.Add(dialog, &ADBuyUI::OnClickYes);
     dialog.Content = content;
     content.SetActive(false);
+    return dialog;
+}
+
+ADBuyUI& ADBuyView::BuildRebirthOffer(engine::SceneObject& canvas) {
+    ADBuyUI& dialog = Build(canvas, "RebirthOffer", "Txt_GameUI_Revive_Title");
+    if (engine::SceneObject* panel = dialog.Content->FindChild("Panel"))
+        dialog.ShareButton = WeChatViews::AddShare(*panel);
     return dialog;
 }

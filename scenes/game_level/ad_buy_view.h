@@ -15,4 +15,6 @@ class ADBuyUI;
 class ADBuyView final {
 public:
     static ADBuyUI& Build(engine::SceneObject& canvas, const std::string& name, std::string_view titleTerm);
+    /// The rebirth offer: the dialog "RebirthOffer" with a share button.
+    static ADBuyUI& BuildRebirthOffer(engine::SceneObject& canvas);
 };

@@ -10,8 +10,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/card_views.h"
+#include "scenes/game_level/we_chat_views.h"
 #include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
+#include "services/wechat/wx_report.h"
 #include "ui/cards/ui_card_list.h"
 #include "ui/cards/ui_card_tip.h"
 #include "ui/pages/ui_game_finish.h"
@@ -105,6 +107,7 @@ UIGameFinish& EndPagesView::BuildFinish(engine::SceneObject& canvas) {
     retry.onClick.Add(page, &UIGameFinish::ReTry);
     ColumnButton(content, "FinishMenu", "Txt_GameUI_BackMenu", FINISH_BUTTONS_X, 2, ViewParts::CANCEL)
         .onClick.Add(page, &UIGameFinish::BackMenu);
+    page.WXReport = WeChatViews::BuildReport(content);
     page.Content = content;
     page.BtnReTry = retry.GetSceneObject();
     return page;

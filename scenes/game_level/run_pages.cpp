@@ -26,7 +26,7 @@ void RunPages::Build(engine::Scene& scene) {
     UIGameFinish& finish = EndPagesView::BuildFinish(pages);
     Port<GameFinishPagePort>::Attach(finish);
     UIMenuPause& pause = EndPagesView::BuildPause(pages);
-    Port<ADBuyUIPort>::Attach(ADBuyView::Build(pages, "RebirthOffer", "Txt_GameUI_Revive_Title"));
+    Port<ADBuyUIPort>::Attach(ADBuyView::BuildRebirthOffer(pages));
     // Last, so the one stats panel draws over every page that shows it.
     UIPlayerAttributes& attributes = AttributesPanelView::Build(pages);
     levelUp.PlayerInforPage = attributes;

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/cards/character_card.h"
 #include "combat/cards/weapon_card.h"
 #include "combat/text/game_ui_text.h"
 #include "core/framework/app_state.h"
 #include "core/framework/game_utils.h"
 #include "core/framework/port.h"
+#include "core/framework/prefs_store.h"
 #include "core/framework/services_port.h"
 #include "core/players/first_player_controller.h"
 #include "core/players/player_references.h"
@@ -23,10 +25,14 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
+#include "engine/io/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_level/game_level_scene.h"
+#include "services/wechat/we_chat_rank.h"
+#include "services/wechat/wx_report.h"
+#include "services/wechat/wx_share.h"
 #include "tests/support/run_scene_fixture.h"
 #include "ui/cards/ui_card_list.h"
 #include "ui/cards/ui_card_tip.h"
@@ -159,6 +165,46 @@ TEST_F(EndPagesTest, AWonRunsTitleIsTheWinAndTheDanger) {
     finish->ShowPage();
     EXPECT_EQ(finish->TitleText->GetText(), GameUIText::GetRunWonText() + " " + GameUIText::GetDangerText(3));
     EXPECT_EQ(services->events.back(), "GameWin Single_Normal_Normal");
+}
+
+TEST_F(EndPagesTest, TheFinishPageShowsTheRunsScoreKeepsTheBestAndOpensTheRankPanel) {
+    const int cardNumber = PlayerRunData::GetLocal()->Character->CardNumber;
+    WXReport* report = engine::SceneManager::Get().FindObjectOfType<WXReport>(true);
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(finish->WXReport.Get(), report);
+    engine::SceneObject& panel = *report->Panel.Get();
+    engine::SceneObject& rank = report->WeChatRank->GetSceneObject();
+    engine::PlayerPrefs::SetInt(PrefsStore::WX_SCORE, 10);
+    PlayerRunData::CurrentWave = 19;
+    GameManager::GameDifficulty = 0;
+    EXPECT_FALSE(panel.IsActiveInHierarchy());
+    GameManager::Instance()->GameFinish(true);
+    finish->ShowPage();
+    const int score = WXReport::RunScore(0, 19, cardNumber);
+    EXPECT_EQ(score, cardNumber == 1030 || cardNumber == 1018 ? 1600 : 2000);
+    ASSERT_TRUE(panel.IsActiveInHierarchy());
+    EXPECT_EQ(report->ScoreTxt->GetText(), std::to_string(score));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefsStore::WX_SCORE), score) << "a better run is the new best";
+
+    Press("WXReportRank");
+    EXPECT_TRUE(rank.IsActiveInHierarchy());
+    Press("WeChatRankClose");
+    EXPECT_FALSE(rank.IsActiveInHierarchy());
+    Press("WXReportClose");
+    EXPECT_FALSE(panel.IsActiveInHierarchy());
+    EXPECT_TRUE(finish->IsShown()) << "the page stays";
+}
+
+TEST_F(EndPagesTest, TheRebirthOffersShareButtonStaysHidden) {
+    PlayerRunData::RebirthsLeft = 1;
+    FirstPlayerController& player = *GameManager::Instance()->LocalPlayerReferences.Get()->FirstPlayer.Get();
+    player.TakeDamage(player.CurrentStats.health, nullptr, false, false, {}, 1.0f, true);
+    ASSERT_TRUE(Port<ADBuyUIPort>::Get().IsShown());
+    auto* share = dynamic_cast<WXShare*>(Port<ADBuyUIPort>::Get().FindShareButton());
+    ASSERT_NE(share, nullptr) << "the offer holds a share button";
+    ASSERT_NE(share->shareButton.Get(), nullptr);
+    EXPECT_FALSE(share->shareButton->GetSceneObject().IsActiveInHierarchy()) << "sharing needs WeChat";
+    EXPECT_FALSE(share->onShared) << "and nothing waits for one";
 }
 
 TEST_F(EndPagesTest, APausedPlayerOpensAHeldWeaponFromTheCardListAndRecyclesIt) {

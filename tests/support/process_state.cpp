@@ -25,6 +25,8 @@
 #include "services/ads/networks/ad_network_settings.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/wechat/fix_screen.h"
+#include "services/wechat/we_chat_open_data_helper.h"
 #include "ui/menus/ui_managers.h"
 #include "ui/text/emoji_table.h"
 
@@ -50,6 +52,8 @@ void ResetProcessState() {
     AnalyticsSettings::Reset();
     AdNetworkSettings::Reset();
     UmengSDKHost::Reset();
+    WeChatOpenDataHelper::Reset();
+    WX_CODE::FixScreen::Reset();
     EmojiTable::Reset();
     UIManagers::Reset();
     engine::LocalDate::Reset();

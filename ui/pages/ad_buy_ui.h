@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/run/ad_buy_ui_port.h"
+#include "core/run/share_component.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -24,6 +25,7 @@ public:
                     std::function<void()> onNo) override;
     void UpdateADText(int adsNeeded, int adsWatched, int usesLeft, int usesPerRun) override;
     void Hide() override;
+    ShareComponent* FindShareButton() const override { return ShareButton.Get(); }
 
     /// Watches an ad; the dialog stays.
     void OnClickYes();
@@ -33,6 +35,8 @@ public:
     engine::Ref<engine::SceneObject> Content;
     engine::Ref<engine::ui::Text> ADLookCount;
     engine::Ref<engine::ui::Text> UseCount;
+    /// The rebirth offer's share button; none on the shop's dialog.
+    engine::Ref<ShareComponent> ShareButton;
 
 private:
     std::function<void()> m_onYes;

@@ -52,6 +52,7 @@ void UIGameFinish::ShowPage() {
         panel->ShowPage(true);
     }
     if (engine::ui::Text* title = TitleText.Get()) title->SetText(Title(m_won, m_wave));
+    if (ScoreReport* report = WXReport.Get()) report->Init();
     Port<ServicesPort>::Get().SendEvent(m_won ? "GameWin" : "GameFail", AnalyticsLabels::Mode());
     PauseAd::Play(*this, &ClientStaticConfig::EnableEndGameAD);
 }

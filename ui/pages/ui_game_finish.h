@@ -3,6 +3,7 @@
 #include "core/run/game_finish_page_port.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "ui/pages/score_report.h"
 
 namespace engine {
 class SceneObject;
@@ -43,6 +44,8 @@ public:
     /// The run's one stats panel, which this page places and shows.
     engine::Ref<UIPlayerAttributes> AttributePage;
     engine::Ref<engine::SceneObject> BtnReTry;
+    /// The score panel filled and shown with the page; none leaves the page without one.
+    engine::Ref<ScoreReport> WXReport;
 
 private:
     bool m_won = false;

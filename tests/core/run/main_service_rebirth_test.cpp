@@ -15,6 +15,7 @@
 #include "core/run/level_up_page_port.h"
 #include "core/run/main_service.h"
 #include "core/run/player_run_data.h"
+#include "core/run/share_component.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "tests/core/run/main_service_fixture.h"
@@ -37,6 +38,7 @@ public:
         counts = {adsNeeded, adsWatched, usesLeft, usesPerRun};
     }
     void Hide() override { shown = false; }
+    ShareComponent* FindShareButton() const override { return share; }
     void ClickNo() {
         Hide();
         no();
@@ -47,6 +49,19 @@ public:
     std::vector<int> counts;
     std::function<void()> yes;
     std::function<void()> no;
+    ShareComponent* share = nullptr;
+};
+
+/// A share button that keeps what the offer hands it, so a test can finish the share.
+class CapturingShare final : public ShareComponent {
+public:
+    void Init(int shareRebirthCount, std::function<void()> onShared) override {
+        count = shareRebirthCount;
+        shared = std::move(onShared);
+    }
+
+    int count = -1;
+    std::function<void()> shared;
 };
 
 /// Every rewarded video completes at once, then closes.
@@ -151,6 +166,38 @@ TEST_F(MainServiceRebirthTest, TwoVideosReviveThePlayerOnceAndTheNextDeathEndsTh
     EXPECT_EQ(dialog->opened, 1);
     EXPECT_TRUE(Finished());
     EXPECT_TRUE(service->RunLost);
+}
+
+TEST_F(MainServiceRebirthTest, AShareRevivesTheDeadPlayerWithoutSpendingARevive) {
+    auto& share = Create("Share").AddComponent<CapturingShare>();
+    dialog->share = &share;
+    PlayerRunData::RebirthsLeft = 1;
+    PlayerRunData::ShareRebirthCount = 2;
+    KillPlayer();
+    ASSERT_TRUE(dialog->shown);
+    EXPECT_EQ(share.count, 2) << "the offer tells the share the revives it won before";
+    ASSERT_TRUE(share.shared);
+
+    share.shared();
+    EXPECT_FALSE(player->IsDead);
+    EXPECT_EQ(PlayerRunData::ShareRebirthCount, 3);
+    EXPECT_EQ(PlayerRunData::RebirthsLeft, 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Step();
+    EXPECT_FALSE(dialog->shown);
+    EXPECT_FALSE(Finished());
+
+    share.shared();
+    EXPECT_EQ(PlayerRunData::ShareRebirthCount, 3) << "a second share finds nobody to revive";
+}
+
+TEST_F(MainServiceRebirthTest, AShareAfterTheOfferWasGivenUpRevivesNobody) {
+    auto& share = Create("Share").AddComponent<CapturingShare>();
+    dialog->share = &share;
+    GiveUpIn(5);
+    share.shared();
+    EXPECT_TRUE(player->IsDead);
+    EXPECT_EQ(PlayerRunData::ShareRebirthCount, 0);
 }
 
 TEST_F(MainServiceRebirthTest, GivingUpInARegularWaveLosesTheRun) {
