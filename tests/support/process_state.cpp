@@ -25,6 +25,10 @@
 #include "services/ads/networks/ad_network_settings.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/channels/channel_settings.h"
+#include "services/channels/hykb_channel.h"
+#include "services/channels/hykb_channel_anti_addiction_callback.h"
+#include "services/channels/oppo_login.h"
 #include "ui/menus/ui_managers.h"
 #include "ui/text/emoji_table.h"
 
@@ -50,6 +54,10 @@ void ResetProcessState() {
     AnalyticsSettings::Reset();
     AdNetworkSettings::Reset();
     UmengSDKHost::Reset();
+    ChannelSettings::Reset();
+    OppoLogin::Reset();
+    HYKBChannel::Reset();
+    HykbChannelAntiAddictionCallback::Reset();
     EmojiTable::Reset();
     UIManagers::Reset();
     engine::LocalDate::Reset();
