@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct HostName {
     const char* name;
     ChannelHost host;
 };
+
+void PrintTo(const HostName& name, std::ostream* out) {
+    *out << name.name;
+}
 
 class ChannelSettingsTest : public test::EngineTest {};
 

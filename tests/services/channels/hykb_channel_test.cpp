@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -123,6 +124,10 @@ struct ThrowingCase {
     const char* call;
     std::function<void(HYKBChannel&)> run;
 };
+
+void PrintTo(const ThrowingCase& throwing, std::ostream* out) {
+    *out << throwing.call;
+}
 
 /// Every call into the SDK is guarded: its failure is logged with the call's name and the host goes on.
 class HykbChannelThrowingTest : public HykbChannelTest, public ::testing::WithParamInterface<ThrowingCase> {};
