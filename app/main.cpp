@@ -16,6 +16,7 @@
 #include "engine/android/ad_script.h"
 #include "engine/android/android_side.h"
 #include "engine/android/simulated_ad_networks.h"
+#include "engine/android/simulated_channel_sdks.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/fatal_failure.h"
@@ -29,6 +30,7 @@
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/run_summary.h"
 #include "scenes/scene_catalog.h"
+#include "services/channels/channel_settings.h"
 #include "services/platform_services.h"
 
 namespace {
@@ -52,6 +54,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> audioWav;
     std::string adOutcome = "complete";
+    std::string channel = "none";
 };
 
 std::string ActiveSceneName(engine::Engine& engine) {
@@ -132,6 +135,7 @@ void ApplyStartupSettings(const Options& options) {
     settings.UseBundledDefaults();
     if (!options.configUrl.empty()) settings.ConfigBaseUrl = options.configUrl;
     if (!options.startScene.empty()) settings.SceneAfterStartup = options.startScene;
+    ChannelSettings::Instance().SetHost(options.channel);
 }
 
 }  // namespace
@@ -167,6 +171,7 @@ int main(int argc, char** argv) {
         ->needs(headless);
     cli.add_option("--ad-outcome", options.adOutcome, "How every simulated ad goes")
         ->check(CLI::IsMember(engine::android::AdOutcomeNames()));
+    cli.add_option("--channel", options.channel, "Channel host to run: none, oppo, xiaomi or hykb");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Resources::SetRoot(options.dataDir);
@@ -178,6 +183,7 @@ int main(int argc, char** argv) {
     engine::android::SimulatedAdNetworks::Install(engine::android::AndroidSide::Get(),
                                                   {.outcome = *engine::android::ParseAdOutcome(options.adOutcome),
                                                    .showPanel = !options.headless && !options.autoplay});
+    engine::android::SimulatedChannelSdks::Install(engine);
     engine.AddSystem(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
     // Before any scene, so every source finds the chosen output.

@@ -9,6 +9,7 @@
 #include "services/ads/ad_show_dispatcher.h"
 #include "services/ads/advertisement.h"
 #include "services/analytics/analytics_events.h"
+#include "services/channels/oppo_login.h"
 
 void PlatformServices::SetNoAds(bool noAds) {
     Advertisement::NOAD = noAds;
@@ -44,4 +45,8 @@ void PlatformServices::ApplyDailyLimit(const std::string& today) {
 
 void PlatformServices::SendEvent(std::string_view id, std::string_view label) {
     AnalyticsEvents::SendEvent(id, label);
+}
+
+void PlatformServices::EnterLeisureSubject() {
+    OppoLogin::EnterLeisureSubject();
 }

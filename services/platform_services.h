@@ -3,7 +3,7 @@
 #include "core/framework/services_port.h"
 
 /// The services layer's answer to what the game core and the interface ask of it: the ad pause point, the show
-/// dispatcher, the daily limit and analytics.
+/// dispatcher, the daily limit, analytics and the channel's games page.
 class PlatformServices final : public ServicesPort {
 public:
     void SetNoAds(bool noAds) override;
@@ -12,6 +12,8 @@ public:
     engine::Routine PlayAD(std::function<void()> showAd) override;
     void ApplyDailyLimit(const std::string& today) override;
     void SendEvent(std::string_view id, std::string_view label) override;
+    /// Through the Oppo channel's host; nothing while no Oppo host has bound its SDK.
+    void EnterLeisureSubject() override;
 
     /// Installs these services as the core's `ServicesPort` (at start-up).
     static void Install();

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
+#include "services/channels/channel_hosts.h"
 #include "ui/menus/menu_rank_panel.h"
 #include "ui/menus/menu_settings.h"
 #include "ui/menus/menu_ui.h"
@@ -194,4 +195,5 @@ void MenuScene::Build(engine::Scene& scene) {
     menu.menuSettings = BuildSettings(root);
     menu.Feedback = BuildFeedback(root);
     menu.RankPanel = BuildRank(root);
+    ChannelHosts::CreateMenuHost(scene);
 }

@@ -25,6 +25,10 @@
 #include "services/ads/networks/ad_network_settings.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/channels/channel_settings.h"
+#include "services/channels/hykb_channel.h"
+#include "services/channels/hykb_channel_anti_addiction_callback.h"
+#include "services/channels/oppo_login.h"
 #include "services/wechat/fix_screen.h"
 #include "services/wechat/we_chat_open_data_helper.h"
 #include "ui/menus/ui_managers.h"
@@ -54,6 +58,10 @@ void ResetProcessState() {
     UmengSDKHost::Reset();
     WeChatOpenDataHelper::Reset();
     WX_CODE::FixScreen::Reset();
+    ChannelSettings::Reset();
+    OppoLogin::Reset();
+    HYKBChannel::Reset();
+    HykbChannelAntiAddictionCallback::Reset();
     EmojiTable::Reset();
     UIManagers::Reset();
     engine::LocalDate::Reset();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <exception>
+#include <new>
+#include <string_view>
+
+/// The guard around every call of a channel host into its SDK: a failure is logged as an error, "<host> <call>
+/// Failed:" followed by its message, and the host stays usable.
+class ChannelCall final {
+public:
+    /// Runs `body`; whether it went through. `secret`, when given, is masked in the logged message. Running out
+    /// of memory is left to the engine's boundary, which ends the run.
+    template <class F>
+    static bool Guarded(std::string_view host, std::string_view call, F&& body, std::string_view secret = {}) {
+        try {
+            body();
+            return true;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            // The bridge's AndroidJavaException and the Hykb SDK's own failures alike.
+            LogFailure(host, call, e.what(), secret);
+            return false;
+        }
+    }
+
+private:
+    static void LogFailure(std::string_view host, std::string_view call, std::string_view message,
+                           std::string_view secret);
+};
