@@ -25,6 +25,7 @@
 #include "services/ads/networks/ad_network_settings.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/feedback/feedback_settings.h"
 #include "ui/menus/ui_managers.h"
 #include "ui/text/emoji_table.h"
 
@@ -48,6 +49,7 @@ void ResetProcessState() {
     ADManagerRegistry::Reset();
     Advertisement::Reset();
     AnalyticsSettings::Reset();
+    FeedbackSettings::Reset();
     AdNetworkSettings::Reset();
     UmengSDKHost::Reset();
     EmojiTable::Reset();
