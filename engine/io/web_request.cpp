@@ -30,6 +30,11 @@ bool HasSupportedScheme(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "file://");
 }
 
+// A query may carry what the player typed (a phone number in the feedback form), so logs name the address only.
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find('?'));
+}
+
 bool InitCurl() {
     static const CURLcode status = curl_global_init(CURL_GLOBAL_DEFAULT);
     return status == CURLE_OK;
@@ -88,12 +93,12 @@ public:
 
 void WebRequest::Transfer::Start() {
     if (sent) {
-        Log::Warning("web request: GET {} was already sent; waiting on that transfer", url);
+        Log::Warning("web request: GET {} was already sent; waiting on that transfer", WithoutQuery(url));
         return;
     }
     sent = true;
     if (!HasSupportedScheme(url)) {
-        Log::Error("web request: refusing '{}': only http, https and file:// addresses are fetched", url);
+        Log::Error("web request: refusing '{}': only http, https and file:// addresses are fetched", WithoutQuery(url));
         Fail("unsupported address");
         return;
     }
@@ -197,7 +202,7 @@ void WebRequest::Transfer::Complete(CURLcode result) {
     responseCode = isFile ? 200 : static_cast<int>(status);
     if (responseCode < 200 || responseCode > 299) {
         error = fmt::format("HTTP {}", responseCode);
-        Log::Warning("web request: GET {} answered {}", url, error);
+        Log::Warning("web request: GET {} answered {}", WithoutQuery(url), error);
     }
     done = true;
     Close();
@@ -207,7 +212,7 @@ void WebRequest::Transfer::Fail(std::string reason) {
     error = std::move(reason);
     networkError = true;
     done = true;
-    Log::Warning("web request: GET {} failed: {}", url, error);
+    Log::Warning("web request: GET {} failed: {}", WithoutQuery(url), error);
     Close();
 }
 
@@ -254,11 +259,12 @@ void WebRequest::SetTimeout(float seconds) {
     if (!m_transfer) return;
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
         Log::Error("web request: timeout {} s of GET {} is not a positive number; keeping {} s", seconds,
-                   m_transfer->url, m_transfer->timeout);
+                   WithoutQuery(m_transfer->url), m_transfer->timeout);
         return;
     }
     if (m_transfer->sent) {
-        Log::Warning("web request: GET {} was already sent; the new timeout applies to none", m_transfer->url);
+        Log::Warning("web request: GET {} was already sent; the new timeout applies to none",
+                     WithoutQuery(m_transfer->url));
     }
     m_transfer->timeout = seconds;
 }

@@ -12,6 +12,7 @@ namespace engine {
 /// threads or blocking: the transfer moves on whenever it is polled, which awaiting `Send()` does once per frame
 /// in the routine pass. https checks the server's certificate and name; redirects may lead to http and https only.
 /// Destroying the request cancels its transfer and ends every wait on it.
+/// Log lines name the address without its query, which may hold what the player typed.
 class WebRequest final {
 public:
     /// Seconds a transfer may take in all, connecting included, unless `SetTimeout` says otherwise.

@@ -11,10 +11,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
 #include "services/channels/channel_hosts.h"
+#include "services/feedback/ui_feed_back.h"
 #include "ui/menus/menu_rank_panel.h"
 #include "ui/menus/menu_settings.h"
 #include "ui/menus/menu_ui.h"
@@ -118,11 +120,78 @@ MenuSettings& BuildSettings(engine::SceneObject& root) {
     return settings;
 }
 
+constexpr Vector2 FEEDBACK_PANEL_SIZE{620.0f, 520.0f};
+constexpr int PHONE_CHARACTER_LIMIT = 20;
+constexpr int SUGGESTION_CHARACTER_LIMIT = 200;
+constexpr float FEEDBACK_CAPTION_X = -215.0f;
+constexpr Vector2 FEEDBACK_CAPTION_SIZE{130.0f, 48.0f};
+constexpr float FEEDBACK_INPUT_X = 75.0f;
+constexpr float FEEDBACK_INPUT_WIDTH = 400.0f;
+constexpr int FEEDBACK_INPUT_FONT = 20;
+constexpr engine::Color FEEDBACK_INPUT_BACK{0.05f, 0.05f, 0.07f, 1.0f};
+constexpr engine::Color FEEDBACK_PLACEHOLDER_INK{0.6f, 0.58f, 0.62f, 1.0f};
+constexpr engine::Color FEEDBACK_TIP_INK{1.0f, 0.72f, 0.4f, 1.0f};
+
+/// A captioned input of the feedback form at height `y`, its text cut at `limit` code points.
+engine::ui::InputField& FeedbackInput(engine::SceneObject& box, std::string name, const char* captionTerm,
+                                      const char* placeholderTerm, float y, float height, int limit,
+                                      engine::ui::TextAnchor alignment) {
+    // The caption lines up with the input's first line.
+    const float captionY = y + (height - FEEDBACK_CAPTION_SIZE.y) / 2.0f;
+    engine::SceneObject& caption =
+        ViewParts::Box(box, name + "Caption", CENTRE, {FEEDBACK_CAPTION_X, captionY}, FEEDBACK_CAPTION_SIZE);
+    TranslatedLabel::Add(ViewParts::Label(caption, "Text", ViewParts::LABEL_FONT, engine::ui::TextAnchor::MIDDLE_RIGHT),
+                         captionTerm);
+    engine::SceneObject& object =
+        ViewParts::Box(box, std::move(name), CENTRE, {FEEDBACK_INPUT_X, y}, {FEEDBACK_INPUT_WIDTH, height});
+    auto& image = object.AddComponent<engine::ui::Image>();
+    image.SetColor(FEEDBACK_INPUT_BACK);
+    auto& input = object.AddComponent<engine::ui::InputField>();
+    input.SetTargetGraphic(image);
+    engine::SceneObject& area =
+        ViewParts::Box(object, "TextArea", CENTRE, {0.0f, 0.0f}, {FEEDBACK_INPUT_WIDTH - 24.0f, height - 14.0f});
+    engine::ui::Text& placeholder = ViewParts::Label(area, "Placeholder", FEEDBACK_INPUT_FONT, alignment);
+    placeholder.SetColor(FEEDBACK_PLACEHOLDER_INK);
+    TranslatedLabel::Add(placeholder, placeholderTerm);
+    input.SetPlaceholder(placeholder);
+    input.SetTextComponent(ViewParts::Label(area, "Text", FEEDBACK_INPUT_FONT, alignment));
+    input.SetCharacterLimit(limit);
+    return input;
+}
+
+/// A hint of the feedback form; the hints share one line since only one shows at a time.
+engine::ui::Text& FeedbackTip(engine::SceneObject& line, std::string name, const char* term) {
+    engine::ui::Text& tip = ViewParts::Label(line, std::move(name), ViewParts::LABEL_FONT);
+    tip.SetColor(FEEDBACK_TIP_INK);
+    TranslatedLabel::Add(tip, term);
+    return tip;
+}
+
 engine::SceneObject& BuildFeedback(engine::SceneObject& root) {
-    engine::SceneObject& box = ClosablePanel(root, "FeedbackPanel", "Txt_Menu_Feedback", "FeedbackClose");
-    engine::SceneObject& body = ViewParts::Box(box, "Body", CENTRE, {0.0f, 10.0f}, {PANEL_SIZE.x - 80.0f, 160.0f});
-    TranslatedLabel::Add(ViewParts::Label(body, "Text", 22), "Txt_Menu_FeedbackSoon");
+    engine::SceneObject& box =
+        ClosablePanel(root, "FeedbackPanel", "Txt_Menu_Feedback", "FeedbackClose", FEEDBACK_PANEL_SIZE);
     engine::SceneObject& panel = *box.Parent();
+    auto& form = panel.AddComponent<UIFeedBack>();
+    form.phoneInput = FeedbackInput(box, "PhoneInput", "Txt_Menu_FeedbackPhone", "Txt_Menu_FeedbackPhoneHint", 150.0f,
+                                    48.0f, PHONE_CHARACTER_LIMIT, engine::ui::TextAnchor::MIDDLE_LEFT);
+    form.contentInput = FeedbackInput(box, "ContentInput", "Txt_Menu_FeedbackContent", "Txt_Menu_FeedbackContentHint",
+                                      40.0f, 140.0f, SUGGESTION_CHARACTER_LIMIT, engine::ui::TextAnchor::UPPER_LEFT);
+    engine::SceneObject& tips =
+        ViewParts::Box(box, "FeedbackTips", CENTRE, {0.0f, -65.0f}, {FEEDBACK_PANEL_SIZE.x - 80.0f, 40.0f});
+    form.Tips1 = FeedbackTip(tips, "Tips1", "Txt_Menu_FeedbackTips1");
+    form.Tips2 = FeedbackTip(tips, "Tips2", "Txt_Menu_FeedbackTips2");
+    form.TipsNotSent = FeedbackTip(tips, "TipsNotSent", "Txt_Menu_FeedbackNotSent");
+    engine::ui::Button& send = TranslatedLabel::Add(
+        ViewParts::TextButton(box, "Send", {}, CENTRE, {0.0f, -135.0f}, PANEL_BUTTON_SIZE, ViewParts::CONFIRM),
+        "Txt_Menu_FeedbackSend");
+    send.onClick.Add(form, &UIFeedBack::OnClickSend);
+    form.SendButton = send;
+    // The form's own close replaces the plain hide, so a pending send ends through the form.
+    engine::SceneObject* close = box.FindChild("FeedbackClose");
+    if (engine::ui::Button* closeButton = close ? close->GetComponent<engine::ui::Button>() : nullptr) {
+        closeButton->onClick.Clear();
+        closeButton->onClick.Add(form, &UIFeedBack::OnClickClose);
+    }
     panel.SetActive(false);
     return panel;
 }

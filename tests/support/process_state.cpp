@@ -29,6 +29,7 @@
 #include "services/channels/hykb_channel.h"
 #include "services/channels/hykb_channel_anti_addiction_callback.h"
 #include "services/channels/oppo_login.h"
+#include "services/feedback/feedback_settings.h"
 #include "services/wechat/fix_screen.h"
 #include "services/wechat/we_chat_open_data_helper.h"
 #include "ui/menus/ui_managers.h"
@@ -54,6 +55,7 @@ void ResetProcessState() {
     ADManagerRegistry::Reset();
     Advertisement::Reset();
     AnalyticsSettings::Reset();
+    FeedbackSettings::Reset();
     AdNetworkSettings::Reset();
     UmengSDKHost::Reset();
     WeChatOpenDataHelper::Reset();
