@@ -34,8 +34,8 @@ class Text;
 /// children it creates: "Selection" when it wakes, so it draws behind the texts added after it, and "Caret" when the
 /// text component is set, so it draws in front. The text component shows the text as typed (its rich text is turned
 /// off); when it does not wrap and the text is too long for it, it shows the part around the caret. The field holds
-/// no control characters (line feeds included): longer text wraps. It asks `Input` for text input each frame it is
-/// focused, so the window shows an input method only then.
+/// no control characters (line feeds included); a long text breaks into lines only where its text component wraps.
+/// It asks `Input` for text input each frame it is focused, so the window shows an input method only then.
 class InputField final : public Selectable {
 public:
     /// Seconds of one blink: shown for the first half, hidden for the second.
@@ -98,7 +98,7 @@ private:
     void ApplyKey(KeyCode key, bool extend);
     /// Puts `typed` in at the caret in place of the selection, as much of it as the limit leaves room for.
     void Insert(std::string typed);
-    /// Removes the selection, or the code point `step` away from the caret (-1 before, 1 after) without one.
+    /// Removes the selection, or without one the code point `step` away from the caret (-1 before, 1 after, 0 none).
     void Erase(int step);
     /// Moves the caret to `position`, the anchor with it unless `extend`.
     void MoveCaret(int position, bool extend);

@@ -329,7 +329,7 @@ TEST_F(InputFieldTest, APressPlacesTheCaretAtTheNearestBoundary) {
         const char* value;
         size_t count;
     };
-    for (const Line line : {Line{"abcdef", 6}, Line{"你好世界", 4}}) {
+    for (const Line line : {Line{"abcdef", 6}, Line{"你好世界", 4}, Line{"<b>a</b>", 8}}) {
         SCOPED_TRACE(line.value);
         field->SetText(line.value);
         text->UpdateGeometry();
