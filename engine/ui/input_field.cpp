@@ -110,9 +110,13 @@ void InputField::OnPointerDown(PointerEventData& data) {
     if (!IsInteractable()) return;
     m_pressFrame = Time::frameCount();
     const bool extend = m_focused && Input::GetKey(KeyCode::SHIFT);
-    if (!m_focused) ActivateInputField();
     Text* text = m_textComponent.Get();
-    if (!text) return;
+    if (!text) {
+        ActivateInputField();
+        return;
+    }
+    // Focused without moving the caret to the end first: the press maps onto the part of the text shown now.
+    m_focused = true;
     const InputFieldLayout layout(*text);
     const Vector2 local = text->GetRectTransform().ScreenPointToLocalPoint(data.position);
     MoveCaret(m_window.start + layout.NearestBoundary(local), extend);
@@ -206,8 +210,6 @@ void InputField::ApplyKeyboard() {
 }
 
 void InputField::ApplyKey(KeyCode key, bool extend) {
-    const int from = std::min(m_caret, m_anchor);
-    const int to = std::max(m_caret, m_anchor);
     switch (key) {
         case KeyCode::BACKSPACE:
             Erase(-1);
@@ -216,10 +218,10 @@ void InputField::ApplyKey(KeyCode key, bool extend) {
             Erase(1);
             break;
         case KeyCode::LEFT:
-            MoveCaret(HasSelection() && !extend ? from : std::max(m_caret - 1, 0), extend);
+            MoveCaret(HasSelection() && !extend ? SelectionStart() : std::max(m_caret - 1, 0), extend);
             break;
         case KeyCode::RIGHT:
-            MoveCaret(HasSelection() && !extend ? to : std::min(m_caret + 1, Length()), extend);
+            MoveCaret(HasSelection() && !extend ? SelectionEnd() : std::min(m_caret + 1, Length()), extend);
             break;
         case KeyCode::HOME:
             MoveCaret(0, extend);
@@ -246,8 +248,8 @@ void InputField::Insert(std::string typed) {
 }
 
 void InputField::Erase(int step) {
-    int from = std::min(m_caret, m_anchor);
-    int to = std::max(m_caret, m_anchor);
+    int from = SelectionStart();
+    int to = SelectionEnd();
     if (from == to) {
         from = std::clamp(std::min(m_caret, m_caret + step), 0, Length());
         to = std::clamp(std::max(m_caret, m_caret + step), 0, Length());
@@ -291,9 +293,8 @@ void InputField::PlaceMarks() {
         const bool blinkOn =
             std::fmod(Time::unscaledTime() - m_blinkStart, CARET_BLINK_PERIOD) < CARET_BLINK_PERIOD * 0.5f;
         if (blinkOn) caret.push_back(Moved(layout.CaretRect(m_caret - m_window.start, CARET_WIDTH), origin));
-        const int from = std::min(m_caret, m_anchor) - m_window.start;
-        const int to = std::max(m_caret, m_anchor) - m_window.start;
-        for (const Rect& rect : layout.SelectionRects(from, to))
+        for (const Rect& rect :
+             layout.SelectionRects(SelectionStart() - m_window.start, SelectionEnd() - m_window.start))
             selection.push_back(Moved(rect, origin));
     }
     if (InputFieldMark* mark = m_caretMark.Get()) {

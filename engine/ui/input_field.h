@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -103,6 +104,8 @@ private:
     /// Moves the caret to `position`, the anchor with it unless `extend`.
     void MoveCaret(int position, bool extend);
     bool HasSelection() const { return m_caret != m_anchor; }
+    int SelectionStart() const { return std::min(m_caret, m_anchor); }
+    int SelectionEnd() const { return std::max(m_caret, m_anchor); }
     int Length() const;
     /// The caret was moved or the text edited: the caret shows at once and stays in view.
     void Touched();

@@ -397,6 +397,9 @@ TEST_F(InputFieldTest, ALongLineShowsThePartAroundTheCaret) {
     Step();
     ASSERT_TRUE(field->CaretRect());
     EXPECT_NEAR(field->CaretRect()->Center().x, Boundary(0).x, 3.0f);
+    Apply({Key(KeyCode::RETURN)});
+    Click(Boundary(2));
+    EXPECT_EQ(field->CaretPosition(), 2) << "a press on an unfocused field maps onto the part it shows";
     Apply({Key(KeyCode::END), Key(KeyCode::BACKSPACE, 60)});
     EXPECT_EQ(text->GetText(), "0123456789") << "a shorter text shows whole again";
 }
