@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field_mark.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_generator.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -370,6 +371,28 @@ TEST_F(InputFieldTest, TheSelectionIsDrawnOverTheSelectedCharactersOneRectangleP
     EXPECT_GT(lines[0].min.y, lines[1].max.y - 1.0f) << "the first line above the second";
     Apply({Key(KeyCode::RIGHT)});
     EXPECT_TRUE(field->SelectionRects().empty());
+}
+
+TEST_F(InputFieldTest, TheSelectionDrawsBehindTheTextAndTheCaretInFrontInTheTextsColour) {
+    const SceneObject& object = field->GetSceneObject();
+    std::vector<std::string> order;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        order.push_back(object.Child(i).Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Selection", "Text", "Placeholder", "Caret"}));
+    Focus("abc");
+    const auto* caret = object.FindChild("Caret")->GetComponent<engine::ui::InputFieldMark>();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_EQ(caret->GetColor(), text->GetColor());
+    EXPECT_EQ(caret->Rects().size(), 1u);
+}
+
+TEST_F(InputFieldTest, HeadlessTextComesThroughTheInputQueue) {
+    Focus("");
+    Input::QueueText("138");
+    Input::QueueText("00");
+    Input::NewFrame();
+    Step();
+    EXPECT_EQ(field->GetText(), "13800");
 }
 
 TEST_F(InputFieldTest, TheCaretBlinksAndShowsAtOnceAfterAnEdit) {
