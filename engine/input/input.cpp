@@ -99,8 +99,16 @@ const std::vector<KeyCode>& Input::KeyPresses() {
     return Current().presses;
 }
 
+void Input::WantTextInput() {
+    Current().textInputWanted = true;
+}
+bool Input::TextInputWanted() {
+    return Current().textInputWanted;
+}
+
 void Input::NewFrame() {
     State& state = Current();
+    state.textInputWanted = false;
     state.down.reset();
     state.up.reset();
     state.buttonDown.reset();

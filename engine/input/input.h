@@ -56,6 +56,10 @@ public:
     /// Every key press of this frame in order, the keyboard's repeats of a held key included: what text editing
     /// reads (`GetKeyDown` counts a held key once).
     static const std::vector<KeyCode>& KeyPresses();
+    /// A focused text field asks for text input, each frame it is focused; the window runner shows the platform's
+    /// input method only while someone asked during the last frame.
+    static void WantTextInput();
+    static bool TextInputWanted();
 
     /// Forgets this frame's presses and releases (held keys stay held), then applies the queued touches.
     static void NewFrame();
@@ -96,6 +100,7 @@ private:
         std::vector<KeyCode> presses;
         std::vector<Touch> queued;
         std::string queuedText;
+        bool textInputWanted = false;
     };
     static State& Current();
 };

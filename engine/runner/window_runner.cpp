@@ -42,6 +42,17 @@ bool PollWindow(SdlRenderBackend& window, Application& application) {
     return closed;
 }
 
+/// Text input (and with it an input method) runs only while a text field asked for it during the last frame.
+void SyncTextInput() {
+    const bool running = SDL_IsTextInputActive() == SDL_TRUE;
+    if (Input::TextInputWanted() == running) return;
+    if (running) {
+        SDL_StopTextInput();
+    } else {
+        SDL_StartTextInput();
+    }
+}
+
 /// Hands the window to the render system for the run and takes it back after, so the window closes with it.
 class WindowInUse {
 public:
@@ -82,6 +93,7 @@ std::optional<int64_t> WindowRunner::Run(Engine& engine, const RunOptions& optio
         // Every frame is kept while a screenshot is wanted: which one is last is known only afterwards.
         if (!screenshotFile.empty()) render.CaptureNextFrame();
         engine.Step(clock.NextDelta());
+        SyncTextInput();
         ++frames;
     }
     if (!screenshotFile.empty()) {
