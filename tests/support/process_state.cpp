@@ -16,6 +16,7 @@
 #include "engine/core/local_date.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
+#include "engine/io/persistent_data.h"
 #include "engine/io/resources.h"
 #include "services/ads/ad_manager_registry.h"
 #include "services/ads/ad_mgr.h"
@@ -25,6 +26,9 @@
 #include "services/ads/networks/ad_network_settings.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/voice/gme_sdk_host.h"
+#include "services/voice/voice_record_task.h"
+#include "services/voice/voice_settings.h"
 #include "ui/menus/ui_managers.h"
 #include "ui/text/emoji_table.h"
 
@@ -50,12 +54,16 @@ void ResetProcessState() {
     AnalyticsSettings::Reset();
     AdNetworkSettings::Reset();
     UmengSDKHost::Reset();
+    VoiceSettings::Reset();
+    GMESDKHost::Reset();
+    VoiceRecordTask::Reset();
     EmojiTable::Reset();
     UIManagers::Reset();
     engine::LocalDate::Reset();
     engine::Input::Reset();
     engine::Localizer::Reset();
     engine::Resources::ReleaseAll();
+    engine::PersistentData::Reset();
     engine::FatalFailure::Reset();
     engine::DebugBuild::Reset();
 }
