@@ -19,6 +19,7 @@
 #include "services/ads/ad_mgr_listener.h"
 #include "services/analytics/umeng_manager.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/voice/gme_sdk_host.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ void BuildFirstScene(engine::Scene& scene) {
     kept.CreateChild("SaveManager").AddComponent<SaveManager>();
     kept.CreateChild("CurrentSettings").AddComponent<CurrentSettings>();
     ProcessOwners::Create(kept);
+    // Nothing calls its Init in a run: it only sets the voice SDK up and waits for game code.
+    scene.CreateObject("GMESDKHost").AddComponent<GMESDKHost>();
     FirstScene& startup = scene.CreateObject("FirstScene").AddComponent<FirstScene>();
     engine::Ref<FirstScene> page = startup;
     StartupPage::Words words("FirstScene");
