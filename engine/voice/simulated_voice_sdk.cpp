@@ -224,7 +224,7 @@ void SimulatedVoiceSdk::Play(const std::string& filePath) {
 }
 
 void SimulatedVoiceSdk::Called(std::string call) {
-    Log::Info("voice sdk: {}", call);
+    Log::Info("voice sdk: {}", Log::Excerpt(call));
     m_calls.push_back(std::move(call));
 }
 

@@ -170,12 +170,15 @@ void GMESDKHost::Uninit() {
 }
 
 void GMESDKHost::EnterRoom(const std::string& roomId, const std::string& userId) {
-    engine::Log::Info("GMESDK  enter room  roomID:{} userId:{}", roomId, userId);
+    // The ids come from game code and, through it, from other players: excerpts only.
+    engine::Log::Info("GMESDK  enter room  roomID:{} userId:{}", engine::Log::Excerpt(roomId),
+                      engine::Log::Excerpt(userId));
     if (roomId.empty() || !hasRun) return;
     Init(userId);
     engine::VoiceSdk* sdk = Sdk();
     if (!isInit || sdk == nullptr) {
-        engine::Log::Warning("GMESDKHost: room {} not entered: the voice context is not started", roomId);
+        engine::Log::Warning("GMESDKHost: room {} not entered: the voice context is not started",
+                             engine::Log::Excerpt(roomId));
         return;
     }
     sdk->EnterRoom(roomId, engine::VoiceSdk::STANDARD_ROOM,
@@ -317,7 +320,8 @@ void GMESDKHost::OnRecordingUploaded(int code, const std::string& filePath, cons
 
 void GMESDKHost::OnDownloadComplete(int code, const std::string& filePath, const std::string& fileId) {
     if (code != 0) {
-        engine::Log::Warning("GMESDKHost: the download of {} failed (code {}); nothing to play", fileId, code);
+        engine::Log::Warning("GMESDKHost: the download of {} failed (code {}); nothing to play",
+                             engine::Log::Excerpt(fileId), code);
         return;
     }
     PlayQueue.push_back(filePath);

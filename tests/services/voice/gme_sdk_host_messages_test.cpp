@@ -149,6 +149,16 @@ TEST_F(GMESDKHostMessagesTest, UntilInitSucceededNothingIsPolledAndTheQueuesDoNo
     EXPECT_TRUE(host.IsPlaying);
 }
 
+TEST_F(GMESDKHostMessagesTest, AnEmptyPathInThePlayQueueIsDroppedWithoutHoldingThePlayer) {
+    GMESDKHost& host = AddInitialisedHost();
+    host.PlayQueue = {"", WriteMessage("0.silk_down")};
+    Step();
+    EXPECT_THAT(CallsOf("PlayRecordedFile"), IsEmpty());
+    EXPECT_FALSE(host.IsPlaying);
+    Step();
+    EXPECT_THAT(CallsOf("PlayRecordedFile"), ElementsAre("PlayRecordedFile(" + PathOf("0.silk_down") + ")"));
+}
+
 TEST_F(GMESDKHostMessagesTest, CompletionsThatArriveAfterTheHostIsGoneAreIgnored) {
     GMESDKHost& host = AddInitialisedHost();
     host.DownloadFile("message");

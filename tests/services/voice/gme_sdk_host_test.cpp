@@ -1,5 +1,6 @@
 #include "services/voice/gme_sdk_host.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
