@@ -26,6 +26,7 @@
 #include "engine/runner/run_seed.h"
 #include "engine/runner/screenshot.h"
 #include "engine/runner/window_runner.h"
+#include "engine/voice/simulated_voice_sdk.h"
 #include "scenes/autoplay/autoplay_player.h"
 #include "scenes/game_level/game_level_scene.h"
 #include "scenes/game_level/run_summary.h"
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
                                                   {.outcome = *engine::android::ParseAdOutcome(options.adOutcome),
                                                    .showPanel = !options.headless && !options.autoplay});
     engine::android::SimulatedChannelSdks::Install(engine);
+    engine.AddSystem(std::make_unique<engine::SimulatedVoiceSdk>());
     engine.AddSystem(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
     // Before any scene, so every source finds the chosen output.

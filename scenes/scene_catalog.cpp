@@ -20,6 +20,7 @@
 #include "services/analytics/umeng_manager.h"
 #include "services/analytics/umeng_sdk_host.h"
 #include "services/channels/channel_hosts.h"
+#include "services/voice/gme_sdk_host.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ void BuildFirstScene(engine::Scene& scene) {
     kept.CreateChild("CurrentSettings").AddComponent<CurrentSettings>();
     ProcessOwners::Create(kept);
     ChannelHosts::CreateKept(scene);
+    // Nothing calls its Init in a run: it only sets the voice SDK up and waits for game code.
+    scene.CreateObject("GMESDKHost").AddComponent<GMESDKHost>();
     FirstScene& startup = scene.CreateObject("FirstScene").AddComponent<FirstScene>();
     engine::Ref<FirstScene> page = startup;
     StartupPage::Words words("FirstScene");

@@ -2,10 +2,18 @@
 
 #include "engine/core/engine.h"
 
+#ifndef MARROWVALE_VERSION
+#error "the build defines MARROWVALE_VERSION, the project's version"
+#endif
+
 namespace engine {
 
 Application& Application::Current() {
     return Engine::Current().GetApplication();
+}
+
+std::string_view Application::Version() {
+    return MARROWVALE_VERSION;
 }
 
 void Application::SetPaused(bool paused) {

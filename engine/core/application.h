@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/event.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ class Application final {
 public:
     /// The running engine's application.
     static Application& Current();
+    /// The application's version, as the build gives it ("1.0.0").
+    static std::string_view Version();
 
     /// Raised with true when the application pauses, false when it resumes.
     Event<bool> OnPause;

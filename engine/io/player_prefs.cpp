@@ -3,11 +3,11 @@
 #include <sqlite3.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/io/persistent_data.h"
 
 namespace engine {
 namespace {
@@ -310,19 +310,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 std::string PreferenceStore::DefaultPath(const std::string& game) {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        base = std::filesystem::temp_directory_path();
-    }
-    std::filesystem::path folder = base / game;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Log::Error("preferences: cannot create {}: {}", folder.string(), error.message());
-    return (folder / "prefs.db").string();
+    return (std::filesystem::path(PersistentData::UserFolder(game)) / "prefs.db").string();
 }
 
 PreferenceStore& PlayerPrefs::Store() {

@@ -10,9 +10,17 @@
 #include "combat/items/item_service.h"
 #include "core/content/content_reader.h"
 #include "core/content/game_data.h"
+#include "core/framework/startup_settings.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/templates.h"
+#include "engine/io/persistent_data.h"
 #include "engine/io/resources.h"
+#include "engine/io/web_request.h"
+#include "engine/voice/simulated_voice_sdk.h"
+#include "services/platform_services.h"
+#include "services/voice/gme_sdk_host.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -47,6 +55,33 @@ TEST_F(SceneCatalogTest, EveryTemplateTheShippedContentNamesIsRegisteredAndBuild
         EXPECT_NE(engine::Instantiate(path), nullptr) << path;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 0);
+}
+
+TEST_F(SceneCatalogTest, StartUpKeepsAVoiceHostThatSetsTheSdkUpAndStartsNoContext) {
+    auto& sdk =
+        static_cast<engine::SimulatedVoiceSdk&>(engine.AddSystem(std::make_unique<engine::SimulatedVoiceSdk>()));
+    engine::PersistentData::Override("/nonexistent/marrowvale-data");
+    StartupSettings::Instance().UseBundledDefaults();
+    PlatformServices::Install();
+    SceneCatalog::RegisterAll(engine);
+    engine.Scenes().LoadScene("FirstScene");
+    Step();
+    GMESDKHost* host = GMESDKHost::ins.Get();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetSceneObject().Name(), "GMESDKHost");
+    EXPECT_EQ(host->GetSceneObject().Parent(), nullptr) << "a root object";
+    EXPECT_EQ(sdk.LogFolder(), "/nonexistent/marrowvale-data");
+    EXPECT_FALSE(sdk.AppVersion().empty());
+
+    for (int i = 0; i < 20 && engine.Scenes().GetActiveScene()->Name() == "FirstScene"; ++i) {
+        engine::WebRequest::FinishPendingTransfers();
+        Step();
+    }
+    ASSERT_NE(engine.Scenes().GetActiveScene()->Name(), "FirstScene");
+    Step(3);
+    EXPECT_EQ(GMESDKHost::ins.Get(), host) << "kept across the load";
+    EXPECT_FALSE(sdk.IsContextStarted()) << "nothing calls Init in a run";
+    EXPECT_EQ(sdk.Polls(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/core/local_date.h"
 #include "engine/input/input.h"
 #include "engine/io/localizer.h"
+#include "engine/io/persistent_data.h"
 #include "engine/io/resources.h"
 #include "services/ads/ad_manager_registry.h"
 #include "services/ads/ad_mgr.h"
@@ -30,6 +31,9 @@
 #include "services/channels/hykb_channel_anti_addiction_callback.h"
 #include "services/channels/oppo_login.h"
 #include "services/feedback/feedback_settings.h"
+#include "services/voice/gme_sdk_host.h"
+#include "services/voice/voice_record_task.h"
+#include "services/voice/voice_settings.h"
 #include "services/wechat/fix_screen.h"
 #include "services/wechat/we_chat_open_data_helper.h"
 #include "ui/menus/ui_managers.h"
@@ -64,12 +68,16 @@ void ResetProcessState() {
     OppoLogin::Reset();
     HYKBChannel::Reset();
     HykbChannelAntiAddictionCallback::Reset();
+    VoiceSettings::Reset();
+    GMESDKHost::Reset();
+    VoiceRecordTask::Reset();
     EmojiTable::Reset();
     UIManagers::Reset();
     engine::LocalDate::Reset();
     engine::Input::Reset();
     engine::Localizer::Reset();
     engine::Resources::ReleaseAll();
+    engine::PersistentData::Reset();
     engine::FatalFailure::Reset();
     engine::DebugBuild::Reset();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -64,6 +65,10 @@ TEST_F(ApplicationTest, NoPauseIsToldAfterTheEnd) {
     application.Quit();
     application.SetPaused(true);
     EXPECT_EQ(heard, 0);
+}
+
+TEST_F(ApplicationTest, TheVersionIsTheProjectsThreeNumbers) {
+    EXPECT_THAT(std::string(engine::Application::Version()), ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
 }
 
 }  // namespace
