@@ -39,10 +39,6 @@ SimulatedOaidBridge& SimulatedOaidBridge::Install(AndroidSide& side) {
     return installed;
 }
 
-SimulatedOaidBridge* SimulatedOaidBridge::Of(AndroidSide& side) {
-    return dynamic_cast<SimulatedOaidBridge*>(side.Find(JAVA_CLASS));
-}
-
 JavaValue SimulatedOaidBridge::CallStatic(std::string_view method, const std::vector<JavaValue>& args) {
     Log::Debug("{}.{} called with {} arguments", JAVA_CLASS, method, args.size());
     if (m_failing.contains(method)) {

@@ -21,8 +21,6 @@ public:
 
     /// Registers a fresh bridge with `side`, replacing an earlier one; the side keeps it.
     static SimulatedOaidBridge& Install(AndroidSide& side);
-    /// The bridge installed behind `side`, or null.
-    static SimulatedOaidBridge* Of(AndroidSide& side);
 
     /// Answers the four methods; another method, other arguments or a method set to fail throw
     /// `AndroidJavaException`.
