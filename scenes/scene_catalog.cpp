@@ -19,6 +19,7 @@
 #include "services/ads/ad_mgr_listener.h"
 #include "services/analytics/umeng_manager.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/android/bp_android_tools.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void BuildFirstScene(engine::Scene& scene) {
     kept.CreateChild("SaveManager").AddComponent<SaveManager>();
     kept.CreateChild("CurrentSettings").AddComponent<CurrentSettings>();
     ProcessOwners::Create(kept);
+    scene.CreateObject("BpAndroidTools").AddComponent<BpAndroidTools>();
     FirstScene& startup = scene.CreateObject("FirstScene").AddComponent<FirstScene>();
     engine::Ref<FirstScene> page = startup;
     StartupPage::Words words("FirstScene");

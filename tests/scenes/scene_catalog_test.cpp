@@ -10,9 +10,13 @@
 #include "combat/items/item_service.h"
 #include "core/content/content_reader.h"
 #include "core/content/game_data.h"
+#include "engine/android/simulated_oaid_bridge.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/templates.h"
 #include "engine/io/resources.h"
+#include "services/android/bp_android_tools.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -47,6 +51,20 @@ TEST_F(SceneCatalogTest, EveryTemplateTheShippedContentNamesIsRegisteredAndBuild
         EXPECT_NE(engine::Instantiate(path), nullptr) << path;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::ERROR), 0);
+}
+
+TEST_F(SceneCatalogTest, TheFirstSceneBindsTheAndroidToolsOnARootObjectThatOutlivesIt) {
+    engine::android::SimulatedOaidBridge& bridge =
+        engine::android::SimulatedOaidBridge::Install(engine::android::AndroidSide::Get());
+    SceneCatalog::RegisterAll(engine);
+    engine.Scenes().LoadScene("FirstScene");
+    Step(2);
+    BpAndroidTools* tools = BpAndroidTools::ins.Get();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->GetSceneObject().Name(), "BpAndroidTools");
+    EXPECT_EQ(tools->GetSceneObject().Parent(), nullptr);
+    EXPECT_EQ(&tools->GetSceneObject().GetScene(), &engine.Scenes().KeptScene());
+    EXPECT_EQ(bridge.BoundObject(), "BpAndroidTools");
 }
 
 }  // namespace

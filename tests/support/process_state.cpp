@@ -25,6 +25,7 @@
 #include "services/ads/networks/ad_network_settings.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/android/bp_android_tools.h"
 #include "ui/menus/ui_managers.h"
 #include "ui/text/emoji_table.h"
 
@@ -50,6 +51,7 @@ void ResetProcessState() {
     AnalyticsSettings::Reset();
     AdNetworkSettings::Reset();
     UmengSDKHost::Reset();
+    BpAndroidTools::Reset();
     EmojiTable::Reset();
     UIManagers::Reset();
     engine::LocalDate::Reset();
