@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ struct PermissionCase {
     /// The permissions checked, in order.
     std::vector<std::string> checked;
     bool requested;
+
+    friend void PrintTo(const PermissionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BpAndroidToolsPermissionTest : public BpAndroidToolsTest, public ::testing::WithParamInterface<PermissionCase> {};
@@ -155,6 +158,8 @@ struct DeviceIdCase {
     bool installed;
     std::optional<std::string> bridgeId;  // none: the call throws
     bool fromBridge;
+
+    friend void PrintTo(const DeviceIdCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BpAndroidToolsDeviceIdTest : public BpAndroidToolsTest, public ::testing::WithParamInterface<DeviceIdCase> {};
