@@ -21,7 +21,8 @@ public:
     const std::string& JavaClass() const { return m_javaClass; }
 
     /// Calls static `method` with `args` and answers its result as R (void, bool, int32_t, int64_t, double,
-    /// std::string, std::vector<std::string> or AndroidJavaObject). Throws `AndroidJavaException` when the method fails
+    /// std::string, std::vector<std::string> or AndroidJavaObject; std::optional of one of them takes a Java null
+    /// as none). Throws `AndroidJavaException` when the method fails
     /// or answers another type.
     template <class R = void, class... Args>
     R CallStatic(std::string_view method, Args&&... args) const {

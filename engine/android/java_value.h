@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,11 +83,20 @@ inline JavaValue ToJava(AndroidJavaObject value) {
 [[noreturn]] void ThrowWrongAnswer(std::string_view javaClass, std::string_view method, const JavaValue& asked,
                                    const JavaValue& answer);
 
-/// `answer` of `javaClass`.`method` as R (nothing for void); throws `AndroidJavaException` for another type.
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+/// `answer` of `javaClass`.`method` as R (nothing for void; for std::optional<T>, none when the answer is
+/// nothing, as Java's null); throws `AndroidJavaException` for another type.
 template <class R>
 R AnswerAs(std::string_view javaClass, std::string_view method, const JavaValue& answer) {
     if constexpr (std::is_void_v<R>) {
         return;
+    } else if constexpr (IsOptional<R>::value) {
+        if (std::holds_alternative<std::monostate>(answer)) return std::nullopt;
+        return AnswerAs<typename R::value_type>(javaClass, method, answer);
     } else {
         if (const R* value = std::get_if<R>(&answer)) return *value;
         ThrowWrongAnswer(javaClass, method, JavaValue(std::in_place_type<R>), answer);

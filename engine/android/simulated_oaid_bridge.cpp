@@ -54,7 +54,7 @@ JavaValue SimulatedOaidBridge::CallStatic(std::string_view method, const std::ve
     }
     if (method == GET_DEVICE_ID) {
         if (!Takes<>(args)) ThrowSignature(method, args);
-        return m_deviceId;
+        return m_deviceId ? JavaValue(*m_deviceId) : JavaValue{};
     }
     if (method == ENABLE_DEBUG) {
         EnableDebug(args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ public:
     JavaValue CallStatic(std::string_view method, const std::vector<JavaValue>& args) override;
 
     void SetAndroidSDKInt(int32_t level) { m_sdkInt = level; }
-    void SetDeviceId(std::string deviceId) { m_deviceId = std::move(deviceId); }
+    /// The id `getDeviceId` answers; none answers Java's null.
+    void SetDeviceId(std::optional<std::string> deviceId) { m_deviceId = std::move(deviceId); }
     /// `method` throws from now on while `fails`.
     void SetFailing(std::string_view method, bool fails);
 
@@ -41,7 +43,7 @@ private:
     void EnableDebug(const std::vector<JavaValue>& args);
 
     std::set<std::string, std::less<>> m_failing;
-    std::string m_deviceId;
+    std::optional<std::string> m_deviceId = "";
     std::string m_boundObject;
     int32_t m_sdkInt = DEFAULT_SDK_INT;
     bool m_bound = false;

@@ -100,8 +100,9 @@ int BpAndroidTools::getAndroidSDKInt() {
 
 std::string BpAndroidTools::getDeviceId() {
     std::string id;
-    CallBridge(BRIDGE_FAILURE,
-               [&](const AndroidJavaClass& bridge) { id = bridge.CallStatic<std::string>("getDeviceId"); });
+    CallBridge(BRIDGE_FAILURE, [&](const AndroidJavaClass& bridge) {
+        id = bridge.CallStatic<std::optional<std::string>>("getDeviceId").value_or("");
+    });
     return id.empty() ? engine::DeviceIdentifier::Get() : id;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/android/android_java_class.h"
@@ -29,6 +30,8 @@ TEST_F(SimulatedOaidBridgeTest, ADesktopBridgeAnswersSdk23AndNoDeviceIdUntilScri
     simulation.SetDeviceId("oaid-42");
     EXPECT_EQ(bridge.CallStatic<int32_t>("getAndroidSDKInt"), 22);
     EXPECT_EQ(bridge.CallStatic<std::string>("getDeviceId"), "oaid-42");
+    simulation.SetDeviceId(std::nullopt);
+    EXPECT_EQ(bridge.CallStatic<std::optional<std::string>>("getDeviceId"), std::nullopt);
 }
 
 TEST_F(SimulatedOaidBridgeTest, BindKeepsTheReceiversNameAndEnableDebugTurnsDebugOn) {

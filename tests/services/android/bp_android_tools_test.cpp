@@ -156,7 +156,8 @@ TEST_F(BpAndroidToolsTest, WithoutAnActivityPermissionsAreNotGrantedAndRequestsA
 struct DeviceIdCase {
     const char* name;
     bool installed;
-    std::optional<std::string> bridgeId;  // none: the call throws
+    bool fails;
+    std::optional<std::string> bridgeId;  // none: Java's null
     bool fromBridge;
 
     friend void PrintTo(const DeviceIdCase& c, std::ostream* out) { *out << c.name; }
@@ -166,25 +167,23 @@ class BpAndroidToolsDeviceIdTest : public BpAndroidToolsTest, public ::testing::
 
 TEST_P(BpAndroidToolsDeviceIdTest, TheBridgesIdWhenItHasOneElseTheEnginesIdentifier) {
     const DeviceIdCase& c = GetParam();
-    if (c.bridgeId) {
-        bridge.SetDeviceId(*c.bridgeId);
-    } else {
-        bridge.SetFailing("getDeviceId", true);
-    }
+    bridge.SetDeviceId(c.bridgeId);
+    bridge.SetFailing("getDeviceId", c.fails);
     // The bridge goes with its registration: it is not touched after this.
     if (!c.installed) side.Register(std::string(SimulatedOaidBridge::JAVA_CLASS), nullptr);
     BpAndroidTools& tools = Wake();
     const std::string engineId = engine::DeviceIdentifier::Get();
     ASSERT_FALSE(engineId.empty());
     EXPECT_EQ(tools.getDeviceId(), c.fromBridge ? *c.bridgeId : engineId);
-    EXPECT_EQ(log.Contains("BpAndroidTools[HasCachedAll] error: ", LogLevel::ERROR), c.installed && !c.bridgeId);
+    EXPECT_EQ(log.Contains("BpAndroidTools[HasCachedAll] error: ", LogLevel::ERROR), c.installed && c.fails);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BpAndroidToolsDeviceIdTest,
-                         ::testing::Values(DeviceIdCase{"BridgeId", true, "oaid-7f3a", true},
-                                           DeviceIdCase{"EmptyBridgeId", true, "", false},
-                                           DeviceIdCase{"FailingBridge", true, std::nullopt, false},
-                                           DeviceIdCase{"NoBridge", false, "oaid-7f3a", false}),
+                         ::testing::Values(DeviceIdCase{"BridgeId", true, false, "oaid-7f3a", true},
+                                           DeviceIdCase{"EmptyBridgeId", true, false, "", false},
+                                           DeviceIdCase{"NullBridgeId", true, false, std::nullopt, false},
+                                           DeviceIdCase{"FailingBridge", true, true, "oaid-7f3a", false},
+                                           DeviceIdCase{"NoBridge", false, false, "oaid-7f3a", false}),
                          [](const ::testing::TestParamInfo<DeviceIdCase>& param) {
                              return std::string(param.param.name);
                          });
