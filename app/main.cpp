@@ -17,9 +17,11 @@
 #include "engine/android/android_side.h"
 #include "engine/android/simulated_ad_networks.h"
 #include "engine/android/simulated_channel_sdks.h"
+#include "engine/android/simulated_oaid_bridge.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/fatal_failure.h"
+#include "engine/io/network_reachability.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 #include "engine/runner/headless_runner.h"
@@ -44,6 +46,7 @@ constexpr int EXIT_OUT_OF_MEMORY = 5;
 struct Options {
     bool headless = false;
     bool autoplay = false;
+    bool offline = false;
     std::optional<int64_t> frames;
     std::optional<uint32_t> seed;
     std::optional<float> fixedDelta;
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
     cli.add_option("--ad-outcome", options.adOutcome, "How every simulated ad goes")
         ->check(CLI::IsMember(engine::android::AdOutcomeNames()));
     cli.add_option("--channel", options.channel, "Channel host to run: none, oppo, xiaomi or hykb");
+    cli.add_flag("--offline", options.offline, "Report no network, to try the offline screen");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Resources::SetRoot(options.dataDir);
@@ -186,6 +190,10 @@ int main(int argc, char** argv) {
                                                    .showPanel = !options.headless && !options.autoplay});
     engine::android::SimulatedChannelSdks::Install(engine);
     engine.AddSystem(std::make_unique<engine::SimulatedVoiceSdk>());
+    engine::android::SimulatedOaidBridge::Install(engine::android::AndroidSide::Get());
+    engine::NetworkReachability& reachability = engine::NetworkReachability::Get();
+    reachability.SetHost(StartupSettings::Instance().ConfigBaseUrl);
+    if (options.offline) reachability.Force(false);
     engine.AddSystem(std::make_unique<engine::PreferenceStore>(
         options.prefs.empty() ? engine::PreferenceStore::DefaultPath("marrowvale") : options.prefs));
     // Before any scene, so every source finds the chosen output.

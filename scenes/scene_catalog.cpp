@@ -19,6 +19,7 @@
 #include "services/ads/ad_mgr_listener.h"
 #include "services/analytics/umeng_manager.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/android/bp_android_tools.h"
 #include "services/channels/channel_hosts.h"
 #include "services/voice/gme_sdk_host.h"
 
@@ -53,6 +54,7 @@ void BuildFirstScene(engine::Scene& scene) {
     ChannelHosts::CreateKept(scene);
     // Nothing calls its Init in a run: it only sets the voice SDK up and waits for game code.
     scene.CreateObject("GMESDKHost").AddComponent<GMESDKHost>();
+    scene.CreateObject("BpAndroidTools").AddComponent<BpAndroidTools>();
     FirstScene& startup = scene.CreateObject("FirstScene").AddComponent<FirstScene>();
     engine::Ref<FirstScene> page = startup;
     StartupPage::Words words("FirstScene");

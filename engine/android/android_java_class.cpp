@@ -9,7 +9,24 @@
 namespace engine::android {
 namespace {
 
-constexpr std::string_view ACTIVITY_CLASS = "com.unity3d.player.UnityActivity";
+enum class CallKind { STATIC, INSTANCE };
+
+/// Logs the call, then hands it to the simulation of `javaClass`; any failure reaches the caller as a Java
+/// exception naming class and method.
+JavaValue Route(const std::string& javaClass, std::string_view method, std::vector<JavaValue> args, CallKind kind) {
+    AndroidSide& side = AndroidSide::Get();
+    side.RecordCall({javaClass, std::string(method), args});
+    // Looked up again on every call: the class may have been given another simulation since the handle was made.
+    JavaClassSimulation* simulation = side.Find(javaClass);
+    if (!simulation) throw AndroidJavaException(fmt::format("no Java class {}", javaClass));
+    try {
+        return kind == CallKind::STATIC ? simulation->CallStatic(method, args) : simulation->Call(method, args);
+    } catch (const AndroidJavaException&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw AndroidJavaException(fmt::format("{}.{} threw: {}", javaClass, method, e.what()));
+    }
+}
 
 }  // namespace
 
@@ -18,30 +35,17 @@ AndroidJavaClass::AndroidJavaClass(std::string javaClass) : m_javaClass(std::mov
 }
 
 JavaValue AndroidJavaClass::Call(std::string_view method, std::vector<JavaValue> args) const {
-    AndroidSide& side = AndroidSide::Get();
-    side.RecordCall({m_javaClass, std::string(method), args});
-    // Looked up again on every call: the class may have been given another simulation since this handle was made.
-    JavaClassSimulation* simulation = side.Find(m_javaClass);
-    if (!simulation) throw AndroidJavaException(fmt::format("no Java class {}", m_javaClass));
-    try {
-        return simulation->CallStatic(method, args);
-    } catch (const AndroidJavaException&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw AndroidJavaException(fmt::format("{}.{} threw: {}", m_javaClass, method, e.what()));
-    }
+    return Route(m_javaClass, method, std::move(args), CallKind::STATIC);
 }
 
-void AndroidJavaClass::ThrowWrongAnswer(std::string_view method, const JavaValue& asked,
-                                        const JavaValue& answer) const {
-    throw AndroidJavaException(fmt::format("{}.{} answered {} where {} was asked for", m_javaClass, method,
-                                           JavaTypeName(answer), JavaTypeName(asked)));
+JavaValue AndroidJavaObject::Invoke(std::string_view method, std::vector<JavaValue> args) const {
+    return Route(javaClass, method, std::move(args), CallKind::INSTANCE);
 }
 
 std::optional<AndroidJavaObject> CurrentActivity() {
     switch (AndroidSide::Get().Activity()) {
         case ActivityState::Present:
-            return AndroidJavaObject{std::string(ACTIVITY_CLASS)};
+            return AndroidJavaObject{std::string(AndroidSide::ACTIVITY_CLASS)};
         case ActivityState::Absent:
             return std::nullopt;
         case ActivityState::Throwing:

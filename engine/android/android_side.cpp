@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/android/message_receiver.h"
+#include "engine/android/simulated_activity.h"
 #include "engine/core/engine.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
@@ -37,6 +40,14 @@ SceneObject* FindReceiverObject(std::string_view name) {
 
 }  // namespace
 
+JavaValue JavaClassSimulation::Call(std::string_view method, const std::vector<JavaValue>&) {
+    throw AndroidJavaException(fmt::format("no instance method {}", method));
+}
+
+AndroidSide::AndroidSide() {
+    Register(std::string(ACTIVITY_CLASS), std::make_shared<SimulatedActivity>());
+}
+
 AndroidSide& AndroidSide::Get() {
     return Engine::Current().GetOrAddSystem<AndroidSide>();
 }
@@ -44,6 +55,11 @@ AndroidSide& AndroidSide::Get() {
 void AndroidSide::Register(std::string javaClass, std::shared_ptr<JavaClassSimulation> simulation) {
     auto it = std::find_if(m_classes.begin(), m_classes.end(),
                            [&](const Registration& registration) { return registration.javaClass == javaClass; });
+    if (!simulation) {
+        // Nothing behind a class is a class that is not there, not one to tick.
+        if (it != m_classes.end()) m_classes.erase(it);
+        return;
+    }
     if (it != m_classes.end()) {
         it->simulation = std::move(simulation);
         return;

@@ -9,12 +9,14 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "scenes/views/anchors.h"
 #include "scenes/views/view_parts.h"
+#include "services/android/net_check.h"
 #include "services/channels/channel_hosts.h"
 #include "services/feedback/ui_feed_back.h"
 #include "ui/menus/menu_rank_panel.h"
@@ -36,6 +38,9 @@ constexpr float ROW_BUTTON_Y = 60.0f;
 constexpr Vector2 PANEL_SIZE{560.0f, 380.0f};
 constexpr Vector2 RANK_PANEL_SIZE{600.0f, 500.0f};
 constexpr Vector2 PANEL_BUTTON_SIZE{220.0f, 56.0f};
+// Over every page of the game; the simulated ad panel stands for the phone's own screen and stays above.
+constexpr int NET_CHECK_SORTING_ORDER = 20000;
+constexpr engine::Color NET_CHECK_BACK{0.05f, 0.04f, 0.07f, 0.95f};
 
 struct ModeButton {
     PlayMode mode;
@@ -248,6 +253,22 @@ void BuildAdProgress(engine::SceneObject& root, MenuUI& menu) {
     menu.ADProgress = ViewParts::Label(value, "ADProgress", 18, engine::ui::TextAnchor::MIDDLE_LEFT);
 }
 
+/// The offline screen, hidden until the device reports no network.
+void BuildNetCheck(engine::Scene& scene) {
+    engine::SceneObject& root = scene.CreateObject("NetCheck");
+    root.AddComponent<engine::ui::Canvas>().SetSortingOrder(NET_CHECK_SORTING_ORDER);
+    auto& overlay = root.AddComponent<engine::ui::CanvasGroup>();
+    overlay.SetAlpha(0.0f);
+    overlay.SetBlocksRaycasts(false);
+    engine::ui::Image& back = ViewParts::Panel(ViewParts::Fill(root, "Back"), NET_CHECK_BACK);
+    back.SetRaycastTarget(true);
+    engine::SceneObject& message = ViewParts::Box(root, "Message", CENTRE, {0.0f, 0.0f}, {800.0f, 160.0f});
+    TranslatedLabel::Add(ViewParts::Label(message, "Text", 32), "Txt_Menu_NoNetwork");
+    auto& check = root.AddComponent<NetCheck>();
+    check.m_Canvas = overlay;
+    check.m_Back = back;
+}
+
 }  // namespace
 
 void MenuScene::Build(engine::Scene& scene) {
@@ -265,4 +286,6 @@ void MenuScene::Build(engine::Scene& scene) {
     menu.Feedback = BuildFeedback(root);
     menu.RankPanel = BuildRank(root);
     ChannelHosts::CreateMenuHost(scene);
+    // Last, over everything of the menu.
+    BuildNetCheck(scene);
 }

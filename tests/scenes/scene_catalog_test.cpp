@@ -11,6 +11,7 @@
 #include "core/content/content_reader.h"
 #include "core/content/game_data.h"
 #include "core/framework/startup_settings.h"
+#include "engine/android/simulated_oaid_bridge.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
@@ -19,6 +20,7 @@
 #include "engine/io/resources.h"
 #include "engine/io/web_request.h"
 #include "engine/voice/simulated_voice_sdk.h"
+#include "services/android/bp_android_tools.h"
 #include "services/platform_services.h"
 #include "services/voice/gme_sdk_host.h"
 #include "tests/support/engine_fixture.h"
@@ -82,6 +84,20 @@ TEST_F(SceneCatalogTest, StartUpKeepsAVoiceHostThatSetsTheSdkUpAndStartsNoContex
     EXPECT_EQ(GMESDKHost::ins.Get(), host) << "kept across the load";
     EXPECT_FALSE(sdk.IsContextStarted()) << "nothing calls Init in a run";
     EXPECT_EQ(sdk.Polls(), 0);
+}
+
+TEST_F(SceneCatalogTest, TheFirstSceneBindsTheAndroidToolsOnARootObjectThatOutlivesIt) {
+    engine::android::SimulatedOaidBridge& bridge =
+        engine::android::SimulatedOaidBridge::Install(engine::android::AndroidSide::Get());
+    SceneCatalog::RegisterAll(engine);
+    engine.Scenes().LoadScene("FirstScene");
+    Step(2);
+    BpAndroidTools* tools = BpAndroidTools::ins.Get();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->GetSceneObject().Name(), "BpAndroidTools");
+    EXPECT_EQ(tools->GetSceneObject().Parent(), nullptr);
+    EXPECT_EQ(&tools->GetSceneObject().GetScene(), &engine.Scenes().KeptScene());
+    EXPECT_EQ(bridge.BoundObject(), "BpAndroidTools");
 }
 
 }  // namespace

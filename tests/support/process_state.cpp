@@ -26,6 +26,7 @@
 #include "services/ads/networks/ad_network_settings.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/umeng_sdk_host.h"
+#include "services/android/bp_android_tools.h"
 #include "services/channels/channel_settings.h"
 #include "services/channels/hykb_channel.h"
 #include "services/channels/hykb_channel_anti_addiction_callback.h"
@@ -71,6 +72,7 @@ void ResetProcessState() {
     VoiceSettings::Reset();
     GMESDKHost::Reset();
     VoiceRecordTask::Reset();
+    BpAndroidTools::Reset();
     EmojiTable::Reset();
     UIManagers::Reset();
     engine::LocalDate::Reset();

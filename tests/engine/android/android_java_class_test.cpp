@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +76,21 @@ TEST_F(AndroidJavaClassTest, AnAnswerOfAnotherTypeNamesClassMethodAndBothTypes) 
     }
     EXPECT_EQ(bridge.CallStatic<std::string>("answer"), "yes");
     EXPECT_NO_THROW(bridge.CallStatic("answer"));
+}
+
+TEST_F(AndroidJavaClassTest, AnOptionalAnswerTakesNothingAsNoneAndStillChecksTheType) {
+    AndroidJavaClass bridge(BRIDGE);
+    simulation->answer = std::monostate{};
+    EXPECT_EQ(bridge.CallStatic<std::optional<std::string>>("answer"), std::nullopt);
+    simulation->answer = std::string("yes");
+    EXPECT_EQ(bridge.CallStatic<std::optional<std::string>>("answer"), "yes");
+    simulation->answer = int32_t{3};
+    try {
+        bridge.CallStatic<std::optional<std::string>>("answer");
+        FAIL() << "an int was taken for a text";
+    } catch (const AndroidJavaException& e) {
+        EXPECT_STREQ(e.what(), "com.example.Bridge.answer answered int where String was asked for");
+    }
 }
 
 TEST_F(AndroidJavaClassTest, ASimulationsFailureReachesTheCallerAsAJavaException) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/android/android_java_class.h"
+#include "engine/android/simulated_activity.h"
 #include "engine/core/log.h"
 #include "tests/engine/android/android_fixture.h"
 
@@ -182,6 +184,22 @@ TEST_F(AndroidSideTest, RegisteringAClassAgainReplacesItsSimulation) {
     Step();
     EXPECT_EQ(first->ticks, 0);
     EXPECT_EQ(second->ticks, 1);
+}
+
+TEST_F(AndroidSideTest, RegisteringNothingTakesTheClassAwayAndNothingIsTickedInItsPlace) {
+    auto counter = std::make_shared<TickCounter>();
+    side.Register("com.example.Clock", counter);
+    side.Register("com.example.Clock", nullptr);
+    side.Register("com.example.Never", nullptr);
+    EXPECT_EQ(side.Find("com.example.Clock"), nullptr);
+    EXPECT_EQ(side.Find("com.example.Never"), nullptr);
+    Step();
+    EXPECT_EQ(counter->ticks, 0);
+}
+
+TEST_F(AndroidSideTest, TheActivitysClassStartsWithTheSimulatedActivityBehindIt) {
+    EXPECT_NE(engine::android::SimulatedActivity::Of(side), nullptr);
+    EXPECT_EQ(engine::android::CurrentActivity()->javaClass, engine::android::AndroidSide::ACTIVITY_CLASS);
 }
 
 }  // namespace

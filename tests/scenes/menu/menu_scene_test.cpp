@@ -7,14 +7,20 @@
 #include "core/framework/client_static_config.h"
 #include "core/framework/current_settings.h"
 #include "core/framework/prefs_store.h"
+#include "engine/input/input.h"
+#include "engine/io/network_reachability.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
+#include "scenes/autoplay/autoplay_tap.h"
 #include "scenes/game_ui/game_ui_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/scene_catalog.h"
+#include "services/android/net_check.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/scripted_random.h"
 #include "tests/ui/menus/menu_fixture.h"
@@ -111,5 +117,50 @@ TEST_P(MenuScreenshotTest, MenuPanelsAndMatching) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuScreenshotTest, ::testing::Values("en", "zh-CN"));
+
+/// The menu's offline screen, in both languages.
+class MenuOfflineScreenTest : public MenuSceneBuildTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    MenuOfflineScreenTest() : MenuSceneBuildTest(GetParam()) {}
+
+    static int SortingOrderOf(std::string_view name) {
+        return Find(name)->GetComponent<engine::ui::Canvas>()->SortingOrder();
+    }
+    /// Taps the live mode button where a player would and lets the tap land.
+    void TapLiveMode() {
+        ASSERT_TRUE(AutoplayTap::Tap("ModeLive"));
+        // Each frame starts its input as the runner does: the tap lands in the first.
+        for (int frame = 0; frame < 2; ++frame) {
+            engine::Input::NewFrame();
+            Step();
+        }
+    }
+};
+
+TEST_P(MenuOfflineScreenTest, OfflineTheMenuIsCoveredAndTakesNoTapUntilTheNetworkIsBack) {
+    MenuUI* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    engine::SceneObject* root = Find("NetCheck");
+    ASSERT_NE(root, nullptr);
+    NetCheck* check = root->GetComponent<NetCheck>();
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(check->m_Canvas.Get(), nullptr);
+    ASSERT_NE(check->m_Back.Get(), nullptr);
+    EXPECT_GT(SortingOrderOf("NetCheck"), SortingOrderOf("MenuCanvas"));
+    EXPECT_EQ(check->m_Canvas->Alpha(), 0.0f);
+
+    engine::NetworkReachability::Get().Force(false);
+    Step(40);
+    StepAndScreenshot("menu_offline_" + std::string(GetParam()));
+    TapLiveMode();
+    EXPECT_FALSE(menu->IsMatching()) << "a tap went through the offline screen";
+
+    engine::NetworkReachability::Get().Force(true);
+    Step();
+    TapLiveMode();
+    EXPECT_TRUE(menu->IsMatching());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuOfflineScreenTest, ::testing::Values("en", "zh-CN"));
 
 }  // namespace

@@ -57,6 +57,9 @@ struct Describe {
     std::string operator()(int64_t value) const { return std::to_string(value) + "L"; }
     std::string operator()(double value) const { return fmt::format("{}", value); }
     std::string operator()(const std::string& value) const { return "'" + value + "'"; }
+    std::string operator()(const std::vector<std::string>& values) const {
+        return fmt::format("['{}']", fmt::join(values, "', '"));
+    }
     std::string operator()(const engine::android::AndroidJavaObject& value) const {
         return "<" + value.javaClass + ">";
     }
