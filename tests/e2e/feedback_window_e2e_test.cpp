@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,15 +9,8 @@
 
 #include <httplib.h>
 
-#include "engine/core/scene_manager.h"
-#include "engine/core/scene_object.h"
 #include "engine/io/localizer.h"
-#include "engine/io/resources.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
-#include "scenes/scene_catalog.h"
-#include "scenes/startup/process_owners.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/e2e/window_game_fixture.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/shell_command.h"
 
@@ -50,39 +42,10 @@ private:
     test::LoopbackServer m_server;  // last, so it stops first
 };
 
-/// The game in a window on a virtual X display, its feedback form filled and sent with the X server's test tool
-/// as a person would: pointer clicks on the controls (placed by the same builders in this process) and keys.
-class FeedbackWindowE2ETest : public test::EngineTest {
+/// The menu's feedback form filled and sent in a window: pointer clicks on the controls, and keys.
+class FeedbackWindowE2ETest : public test::WindowGameTest {
 protected:
-    FeedbackWindowE2ETest()
-        : folder(std::filesystem::temp_directory_path() / fmt::format("marrowvale-feedback-{}", ::getpid())) {
-        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        engine::Localizer::SetLanguage("en");
-        SceneCatalog::RegisterAll(engine);
-        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~FeedbackWindowE2ETest() override { std::filesystem::remove_all(folder); }
-
-    void Open(const char* name) {
-        engine.Scenes().LoadScene(name);
-        Step(3);
-    }
-
-    /// The xdotool command that clicks the middle of the active object `name`, in window pixels.
-    static std::string ClickOn(const char* name) {
-        engine::SceneObject* object = engine::SceneManager::Get().Find(name);
-        const engine::ui::RectTransform* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
-        EXPECT_NE(rect, nullptr) << name;
-        if (!rect) return {};
-        const engine::Vector2 centre = rect->ScreenRect().Center();
-        const int height = engine::ui::UISystem::ScreenSize().height;
-        return fmt::format("xdotool mousemove --window $window {} {} click 1\nsleep 0.5\n", static_cast<int>(centre.x),
-                           height - static_cast<int>(centre.y));
-    }
-
-    std::filesystem::path folder;
+    FeedbackWindowE2ETest() : WindowGameTest("feedback") { engine::Localizer::SetLanguage("en"); }
 };
 
 TEST_F(FeedbackWindowE2ETest, TypedPhoneAndSuggestionReachTheEndpoint) {

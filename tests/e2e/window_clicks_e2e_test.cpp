@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,14 +7,7 @@
 #include <vector>
 
 #include "core/framework/app_state.h"
-#include "engine/core/scene_manager.h"
-#include "engine/core/scene_object.h"
-#include "engine/io/resources.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
-#include "scenes/scene_catalog.h"
-#include "scenes/startup/process_owners.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/e2e/window_game_fixture.h"
 #include "tests/support/shell_command.h"
 #include "ui/cards/ui_item_base.h"
 #include "ui/menus/ui_choice_page.h"
@@ -32,32 +24,14 @@ struct Click {
 /// The game in a window on a virtual X display, clicked by a real pointer from consent to the arena. Where the
 /// controls lie is read from the same scene builders in this process; the pointer is moved and clicked by the X
 /// server's test tool, so the clicks travel through the display, the window's events and the UI like a person's.
-class WindowClicksE2ETest : public test::EngineTest {
+class WindowClicksE2ETest : public test::WindowGameTest {
 protected:
-    WindowClicksE2ETest()
-        : folder(std::filesystem::temp_directory_path() / fmt::format("marrowvale-window-{}", ::getpid())) {
-        engine::Resources::SetRoot(MARROWVALE_DATA_DIR);
-        SceneCatalog::RegisterAll(engine);
-        ProcessOwners::Create(engine.Scenes().KeptScene().CreateObject("DontDestroy"));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~WindowClicksE2ETest() override { std::filesystem::remove_all(folder); }
+    WindowClicksE2ETest() : WindowGameTest("window") {}
 
-    void Open(const char* name) {
-        engine.Scenes().LoadScene(name);
-        Step(3);
-    }
-
-    /// A click on the middle of the active object `name`, in window pixels from the top left.
+    /// A click on the middle of the active object `name`, once `waitFor` is active.
     static Click On(std::string waitFor, const char* name) {
-        engine::SceneObject* object = engine::SceneManager::Get().Find(name);
-        const engine::ui::RectTransform* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
-        EXPECT_NE(rect, nullptr) << name;
-        if (!rect) return {};
-        const engine::Vector2 centre = rect->ScreenRect().Center();
-        const int height = engine::ui::UISystem::ScreenSize().height;
-        return {std::move(waitFor), static_cast<int>(centre.x), height - static_cast<int>(centre.y)};
+        const test::WindowPoint point = Centre(name);
+        return {std::move(waitFor), point.x, point.y};
     }
 
     /// Picks the first tile of the selection page's grid and confirms it with `selectButton`, noting both clicks.
@@ -91,8 +65,6 @@ protected:
         script += fmt::format("await GameLevel\nkill $game\ncat {}\n", log.string());
         return script;
     }
-
-    std::filesystem::path folder;
 };
 
 TEST_F(WindowClicksE2ETest, MouseClicksOnConsentMenuAndSelectionReachTheArena) {
