@@ -13,6 +13,7 @@
 #include "scenes/game_ui/game_ui_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/select/select_scene.h"
+#include "scenes/startup/hykb_quit_prompt_view.h"
 #include "scenes/startup/process_owners.h"
 #include "scenes/startup/startup_page.h"
 #include "services/ads/ad_mgr.h"
@@ -84,6 +85,7 @@ void SceneCatalog::RegisterAll(engine::Engine& engine) {
 }
 
 void SceneCatalog::RegisterTemplates(engine::TemplateRegistry& templates) {
+    HykbQuitPromptView::Register(templates);
     GameLevelScene::RegisterTemplates(templates);
     GameUIScene::RegisterTemplates(templates);
 }

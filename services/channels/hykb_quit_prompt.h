@@ -14,6 +14,9 @@ class HykbQuitPrompt final : public engine::Component {
 public:
     static constexpr std::string_view NAME = "HykbQuitPrompt";
     static constexpr std::string_view OK_BUTTON = "HykbQuitOk";
+    /// The dialog's template, and its text that shows the SDK's message.
+    static constexpr std::string_view TEMPLATE = "prefabs/HykbQuitPrompt";
+    static constexpr std::string_view MESSAGE = "Message";
     static constexpr float QUIT_DELAY_SECONDS = 5.0f;
     /// Over the game's pages, under the simulated ad panel.
     static constexpr int SORTING_ORDER = 29000;

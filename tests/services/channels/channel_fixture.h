@@ -9,6 +9,7 @@
 #include "engine/android/simulated_channel_sdks.h"
 #include "engine/android/simulated_hykb_login_sdk.h"
 #include "engine/input/input.h"
+#include "scenes/startup/hykb_quit_prompt_view.h"
 #include "tests/support/engine_fixture.h"
 
 namespace test {
@@ -19,6 +20,7 @@ class ChannelTest : public EngineTest {
 protected:
     explicit ChannelTest(bool installSdks = true) {
         if (installSdks) engine::android::SimulatedChannelSdks::Install(engine);
+        HykbQuitPromptView::Register(engine.Templates());
     }
 
     static engine::android::AndroidSide& Side() { return engine::android::AndroidSide::Get(); }

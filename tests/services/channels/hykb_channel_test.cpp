@@ -20,6 +20,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "scenes/startup/hykb_quit_prompt_view.h"
 #include "services/channels/channel_settings.h"
 #include "services/channels/hykb_quit_prompt.h"
 #include "tests/services/channels/channel_fixture.h"
@@ -249,6 +250,7 @@ class HykbQuitPromptScreenshotTest : public test::MenuTest, public ::testing::Wi
 protected:
     HykbQuitPromptScreenshotTest() : MenuTest(GetParam()) {
         engine::android::SimulatedChannelSdks::Install(engine);
+        HykbQuitPromptView::Register(engine.Templates());
         ChannelSettings::Instance().Host = ChannelHost::HYKB;
         CurrentSettings& settings =
             engine.Scenes().KeptScene().CreateObject("CurrentSettings").AddComponent<CurrentSettings>();
