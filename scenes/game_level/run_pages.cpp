@@ -11,6 +11,9 @@
 #include "scenes/game_level/end_pages_view.h"
 #include "scenes/game_level/level_up_view.h"
 #include "scenes/game_level/shop_view.h"
+#include "scenes/game_level/we_chat_views.h"
+#include "services/wechat/we_chat_rank.h"
+#include "services/wechat/wx_report.h"
 #include "ui/hud/ui_player_attributes.h"
 #include "ui/pages/ad_buy_ui.h"
 #include "ui/pages/ui_game_finish.h"
@@ -33,4 +36,7 @@ void RunPages::Build(engine::Scene& scene) {
     shop.AtrributePage = attributes;
     finish.AttributePage = attributes;
     pause.AttributePage = attributes;
+    // Over the stats panel too, which the finish page shows beside its score.
+    if (auto* report = dynamic_cast<WXReport*>(finish.WXReport.Get()))
+        report->WeChatRank = WeChatViews::BuildRank(pages);
 }

@@ -30,8 +30,10 @@ engine::ui::Text& Line(engine::SceneObject& parent, std::string name, engine::Ve
     return ViewParts::Label(box, std::move(name) + "Text", fontSize);
 }
 
-WeChatRank& BuildRank(engine::SceneObject& content) {
-    engine::SceneObject& root = ViewParts::Dimmed(content, "WeChatRank");
+}  // namespace
+
+WeChatRank& WeChatViews::BuildRank(engine::SceneObject& canvas) {
+    engine::SceneObject& root = ViewParts::Dimmed(canvas, "WeChatRank");
     auto& rank = root.AddComponent<WeChatRank>();
     engine::SceneObject& box = ViewParts::Box(root, "Box", CENTRE, {}, RANK_SIZE);
     ViewParts::Panel(box, ViewParts::PANEL).SetRaycastTarget(true);
@@ -47,8 +49,6 @@ WeChatRank& BuildRank(engine::SceneObject& content) {
     root.SetActive(false);
     return rank;
 }
-
-}  // namespace
 
 WXShare& WeChatViews::AddShare(engine::SceneObject& panel) {
     engine::SceneObject& root = ViewParts::Box(panel, "WXShare", BOTTOM, {0.0f, -30.0f}, SHARE_BUTTON_SIZE);
@@ -74,7 +74,6 @@ WXReport& WeChatViews::BuildReport(engine::SceneObject& content) {
                           {68.0f, 35.0f}, REPORT_BUTTON_SIZE, ViewParts::CANCEL, {}, UISoundKind::Close)
         .onClick.Add(report, &WXReport::OnCloseBtnClick);
     report.Panel = panel;
-    report.WeChatRank = BuildRank(content);
     panel.SetActive(false);
     return report;
 }

@@ -4,6 +4,7 @@ namespace engine {
 class SceneObject;
 }
 
+class WeChatRank;
 class WXReport;
 class WXShare;
 
@@ -15,4 +16,6 @@ public:
     static WXShare& AddShare(engine::SceneObject& panel);
     /// The score panel, hidden, in the finish page's `content` below its buttons.
     static WXReport& BuildReport(engine::SceneObject& content);
+    /// The rank panel the score panel opens, hidden, over everything on the pages' `canvas`.
+    static WeChatRank& BuildRank(engine::SceneObject& canvas);
 };

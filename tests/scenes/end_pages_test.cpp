@@ -267,6 +267,8 @@ TEST_P(EndPagesPictureTest, TheHudThePauseTheRebirthOfferAndTheFinishArePictured
     UIGameFinish* page = engine::SceneManager::Get().FindObjectOfType<UIGameFinish>();
     ASSERT_TRUE(StepUntil(10.0f, [&] { return page->IsShown(); }));
     StepAndScreenshot("finish_" + language);
+    Press("WXReportRank");
+    StepAndScreenshot("wechat_rank_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EndPagesPictureTest, ::testing::Values("en", "zh-CN"),
