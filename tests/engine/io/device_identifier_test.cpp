@@ -48,7 +48,8 @@ TEST_F(DeviceIdentifierTest, TheFirstMachineIdThatHoldsSomethingIsTheIdentifier)
 
 TEST_F(DeviceIdentifierTest, WithoutAMachineIdAMadeIdIsKeptInThePreferencesFromRunToRun) {
     const std::string file = (folder / "prefs.db").string();
-    const std::array<std::string_view, 1> files{Write("blank", "\n")};
+    const std::string blank = Write("blank", "\n");
+    const std::array<std::string_view, 1> files{blank};
     std::string made;
     {
         engine::PreferenceStore firstRun(file);
