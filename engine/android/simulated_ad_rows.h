@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/android/ad_network_row.h"
 
 namespace engine::android {
@@ -16,6 +19,20 @@ public:
     static AdNetworkRow Oppo();
     static AdNetworkRow Xiaomi();
     static AdNetworkRow Pv();
+
+    /// A target called back by the names most networks share ("OnADLoadOk", "OnADShow", …, "OnADClose"), with
+    /// the network's own skip callback (none when empty).
+    static AdTarget OnAdTarget(std::string object, std::string skip = {}, std::string placementTag = {}) {
+        return {.object = std::move(object),
+                .placementTag = std::move(placementTag),
+                .loadOk = "OnADLoadOk",
+                .loadFail = "OnADLoadFail",
+                .show = "OnADShow",
+                .click = "OnADClicked",
+                .complete = "OnADComplete",
+                .skip = std::move(skip),
+                .close = "OnADClose"};
+    }
 };
 
 }  // namespace engine::android

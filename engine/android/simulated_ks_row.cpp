@@ -10,19 +10,13 @@ namespace {
 /// the manager differ. The network has no show-failure callback of its own: a load-and-show that cannot show
 /// reports as a failed load.
 AdFormatRow LoadAndShow(std::string format, std::string load, std::string object) {
+    AdTarget target = SimulatedAdRows::OnAdTarget(std::move(object), "OnADSkip");
+    target.showFail = target.loadFail;
     return {.format = std::move(format),
             .load = std::move(load),
             .has = "hasCachedFinished",
             .shape = AdShape::LOAD_IS_SHOW,
-            .targets = {{.object = std::move(object),
-                         .loadOk = "OnADLoadOk",
-                         .loadFail = "OnADLoadFail",
-                         .show = "OnADShow",
-                         .showFail = "OnADLoadFail",
-                         .click = "OnADClicked",
-                         .complete = "OnADComplete",
-                         .skip = "OnADSkip",
-                         .close = "OnADClose"}}};
+            .targets = {std::move(target)}};
 }
 
 }  // namespace

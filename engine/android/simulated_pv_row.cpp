@@ -1,25 +1,6 @@
 #include "engine/android/simulated_ad_rows.h"
 
-#include <string>
-#include <utility>
-
 namespace engine::android {
-
-namespace {
-
-/// Both PV formats call back by the same names.
-AdTarget PvTarget(std::string object) {
-    return {.object = std::move(object),
-            .loadOk = "OnADLoadOk",
-            .loadFail = "OnADLoadFail",
-            .show = "OnADShow",
-            .click = "OnADClicked",
-            .complete = "OnADComplete",
-            .skip = "OnADSkiped",
-            .close = "OnADClose"};
-}
-
-}  // namespace
 
 AdNetworkRow SimulatedAdRows::Pv() {
     return {.javaClass = "com.zembrolt.pvsdkbridge.PVSdkBridge",
@@ -30,12 +11,12 @@ AdNetworkRow SimulatedAdRows::Pv() {
                  .load = "loadFullScreenAd",
                  .has = "hasFullScreenCachedFinished",
                  .show = "showFullScreenAd",
-                 .targets = {PvTarget("PVFullscreenADMgr")}},
+                 .targets = {OnAdTarget("PVFullscreenADMgr", "OnADSkiped")}},
                 {.format = "reward",
                  .load = "loadVideoAd",
                  .has = "hasVideoCachedFinished",
                  .show = "showVideoAd",
-                 .targets = {PvTarget("PVRewardADMgr")}},
+                 .targets = {OnAdTarget("PVRewardADMgr", "OnADSkiped")}},
             }};
 }
 
