@@ -29,4 +29,19 @@ void Guarded(std::string_view who, std::string_view what, F&& call) noexcept {
     }
 }
 
+/// Runs `call` and hands an exception it throws to `onFailure`; whether it went through. For calls into outside
+/// code whose failure the caller reports in its own words. Running out of memory is left to the boundary above.
+template <class Call, class OnFailure>
+bool Attempt(Call&& call, OnFailure&& onFailure) {
+    try {
+        call();
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        onFailure(e);
+        return false;
+    }
+}
+
 }  // namespace engine

@@ -69,6 +69,14 @@ std::string ExactText(LoggedNumber number) {
 
 }  // namespace detail
 
+std::string Log::Masked(std::string_view text, std::string_view secret, std::string_view label) {
+    std::string masked(text);
+    if (secret.empty()) return masked;
+    for (size_t at = masked.find(secret); at != std::string::npos; at = masked.find(secret, at + label.size()))
+        masked.replace(at, secret.size(), label);
+    return masked;
+}
+
 std::string Log::Excerpt(std::string_view text) {
     std::string excerpt = Cut(text, EXCERPT_BYTES);
     for (char& c : excerpt) {

@@ -52,6 +52,9 @@ public:
     /// `text` as a log line may quote it: at most EXCERPT_BYTES (cut at a character boundary, followed by "…" and
     /// the whole length), control characters shown as spaces. For anything that came from outside.
     static std::string Excerpt(std::string_view text);
+    /// `text` with every `secret` in it replaced by `label`, for a line that may quote a key; an empty secret
+    /// leaves it as it is.
+    static std::string Masked(std::string_view text, std::string_view secret, std::string_view label);
 
     template <class... Args>
     static void Debug(fmt::format_string<detail::LoggableType<Args>...> format, Args&&... args) {

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/core/engine.h"
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using engine::Attempt;
 using engine::android::AndroidJavaClass;
 using engine::android::AndroidJavaObject;
 
@@ -20,18 +22,6 @@ constexpr std::string_view INIT_FAILURE = "[OaidSDKBridge] init sdk fail: ";
 // Odd tags for these calls, kept as they are: log searches rely on them.
 constexpr std::string_view BRIDGE_FAILURE = "[HasCachedAll] error: ";
 constexpr std::string_view DEBUG_FAILURE = "[beginGetLocation] error: ";
-
-/// Runs `call`; false after `onFailure` when it throws.
-template <class Call, class OnFailure>
-bool Attempt(Call&& call, OnFailure&& onFailure) {
-    try {
-        call();
-        return true;
-    } catch (const std::exception& e) {
-        onFailure(e);
-        return false;
-    }
-}
 
 void LogActivityFailure(const std::exception& e) {
     engine::Log::Info("DataPersist error : {}: {}", engine::UnqualifiedTypeName(typeid(e)), e.what());

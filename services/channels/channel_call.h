@@ -1,8 +1,10 @@
 #pragma once
 
 #include <exception>
-#include <new>
 #include <string_view>
+#include <utility>
+
+#include "engine/core/guard.h"
 
 /// The guard around every call of a channel host into its SDK: a failure is logged as an error, "<host> <call>
 /// Failed:" followed by its message, and the host stays usable.
@@ -12,16 +14,9 @@ public:
     /// of memory is left to the engine's boundary, which ends the run.
     template <class F>
     static bool Guarded(std::string_view host, std::string_view call, F&& body, std::string_view secret = {}) {
-        try {
-            body();
-            return true;
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& e) {
-            // The bridge's AndroidJavaException and the Hykb SDK's own failures alike.
-            LogFailure(host, call, e.what(), secret);
-            return false;
-        }
+        // The bridge's AndroidJavaException and the Hykb SDK's own failures alike.
+        return engine::Attempt(std::forward<F>(body),
+                               [&](const std::exception& e) { LogFailure(host, call, e.what(), secret); });
     }
 
 private:

@@ -86,12 +86,6 @@ const CallbackRow* FindRow(const BridgedManagerDescriptor& descriptor, std::stri
     return nullptr;
 }
 
-void Mask(std::string& text, const std::string& secret, std::string_view label) {
-    if (secret.empty()) return;
-    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + label.size()))
-        text.replace(at, secret.size(), label);
-}
-
 }  // namespace
 
 template <class F>
@@ -304,8 +298,5 @@ void ADBridgeLink::WriteLine(const BridgedManagerView& manager, const CallbackLi
 }
 
 std::string ADBridgeLink::Masked(std::string_view text) const {
-    std::string masked(text);
-    Mask(masked, appKey, "<appKey>");
-    Mask(masked, posId, "<posId>");
-    return masked;
+    return engine::Log::Masked(engine::Log::Masked(text, appKey, "<appKey>"), posId, "<posId>");
 }
