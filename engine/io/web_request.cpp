@@ -30,11 +30,6 @@ bool HasSupportedScheme(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "file://");
 }
 
-// A query may carry what the player typed (a phone number in the feedback form), so logs name the address only.
-std::string_view WithoutQuery(std::string_view url) {
-    return url.substr(0, url.find('?'));
-}
-
 bool InitCurl() {
     static const CURLcode status = curl_global_init(CURL_GLOBAL_DEFAULT);
     return status == CURLE_OK;
@@ -233,6 +228,10 @@ WebRequest& WebRequest::operator=(WebRequest&& other) noexcept = default;
 
 WebRequest WebRequest::Get(std::string url) {
     return WebRequest(std::move(url));
+}
+
+std::string_view WebRequest::WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find('?'));
 }
 
 std::string WebRequest::EscapeURL(std::string_view text) {

@@ -32,6 +32,9 @@ public:
     /// `text` escaped as one query component, byte by byte over its UTF-8: a blank becomes "+"; control and
     /// non-ASCII bytes and the characters &;:<>=?/!#%+$,{}|^[]@\"'` become "%" and two lower-case hex digits.
     static std::string EscapeURL(std::string_view text);
+    /// `url` up to its query. A query may carry what the player typed (a phone number in the feedback form), so
+    /// log lines name the address only.
+    static std::string_view WithoutQuery(std::string_view url);
 
     /// Real seconds the whole transfer may take; read when the request is sent.
     void SetTimeout(float seconds);

@@ -8,7 +8,7 @@
 #include "services/feedback/ui_feed_back.h"
 
 engine::Routine FeedbackSendRoutine(engine::Ref<UIFeedBack> form, std::string uri) {
-    const std::string endpoint = uri.substr(0, uri.find('?'));
+    const std::string endpoint(engine::WebRequest::WithoutQuery(uri));
     engine::WebRequest request = engine::WebRequest::Get(std::move(uri));
     request.SetTimeout(FeedbackSettings::Instance().Timeout);
     engine::Log::Info("feedback: sending to {}", endpoint);
